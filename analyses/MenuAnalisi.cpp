@@ -1,0 +1,193 @@
+#include "analyses/MenuAnalisi.h"
+
+#include "analyses/AnalisiCliniche.h"
+#include "analyses/ListaPresc.h"
+#include "patients/TrovaClienti.h"
+#include "shell/Avvio.h"
+#include "shell/Finestre.h"
+#include "shell/Guida.h"
+#include "shell/Messaggi.h"
+#include "shell/Pitture.h"
+#include "shell/Schermi.h"
+#include "storage/CartellaProgramma.h"
+#include "storage/Testo.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
+    : FinestraBase(parent, QStringLiteral("TfrmMenuAnalisi"), QStringLiteral(" Morvanti 3.0 - Analisi Cliniche"))
+{
+    auto *lblIstruzioni = new QLabel(
+        QStringLiteral("Per registrare le analisi cliniche, seleziona un paziente dall'archivio anagrafico."), this);
+    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    QFont fi = lblIstruzioni->font();
+    fi.setPointSize(13);
+    fi.setBold(true);
+    lblIstruzioni->setFont(fi);
+
+    txtPaziente = new QLineEdit(this);
+    txtPaziente->setObjectName(QStringLiteral("txtPaziente"));
+    txtPaziente->setReadOnly(true);
+    txtCodFisc = new QLineEdit(this);
+    txtCodFisc->setObjectName(QStringLiteral("txtCodFisc"));
+    txtCodFisc->setReadOnly(true);
+    for (QLineEdit *e : {txtPaziente, txtCodFisc}) {
+        e->setMinimumWidth(380);
+        QFont f = e->font();
+        f.setPointSize(12);
+        f.setBold(true);
+        e->setFont(f);
+    }
+    const QPixmap gomma = Pitture::icona(Pitture::Icona::Esci, 24);
+    btnCancella01 = Finestre::immagine(this, QStringLiteral("btnCancella01"), gomma, QStringLiteral("Cancella paziente"));
+    btnCancella02 = Finestre::immagine(this, QStringLiteral("btnCancella02"), gomma, QStringLiteral("Cancella paziente"));
+
+    btnSeleziona = Finestre::pulsante(this, QStringLiteral("btnSeleziona"), QStringLiteral("Seleziona paziente"));
+    btnApri = Finestre::pulsante(this, QStringLiteral("btnApri"), QStringLiteral("Registra analisi cliniche"));
+    btnApri->setEnabled(false);
+    imgFrecciaSeleziona = new QLabel(QStringLiteral("\u27A4"), this);
+    imgFrecciaSeleziona->setObjectName(QStringLiteral("imgFrecciaSeleziona"));
+    imgFrecciaApri = new QLabel(QStringLiteral("\u27A4"), this);
+    imgFrecciaApri->setObjectName(QStringLiteral("imgFrecciaApri"));
+    for (QLabel *f : {imgFrecciaSeleziona, imgFrecciaApri})
+        f->setStyleSheet(QStringLiteral("color: #f39c12; font-size: 22pt;"));
+    imgFrecciaApri->hide();
+
+    btnEsamiFrequenti = Finestre::immagine(this, QStringLiteral("btnEsamiFrequenti"),
+                                           Pitture::riquadro(2, QSize(64, 40)), QStringLiteral("Esami frequenti"),
+                                           QStringLiteral("Esami frequenti"));
+    imgGuida = Finestre::immagine(this, QStringLiteral("imgGuida"), Pitture::icona(Pitture::Icona::Guida, 32),
+                                  QStringLiteral("Guida"));
+    imgEsci = Finestre::immagine(this, QStringLiteral("imgEsci"), Pitture::icona(Pitture::Icona::Esci, 32),
+                                 QStringLiteral("Esci"));
+    lblMemory = Finestre::memoria(this, QStringLiteral("avvio"));
+
+    auto *lPaz = new QLabel(QStringLiteral("Cognome e nome:"), this);
+    lPaz->setBuddy(txtPaziente);
+    auto *lCf = new QLabel(QStringLiteral("Codice fiscale:"), this);
+    lCf->setBuddy(txtCodFisc);
+    auto *griglia = new QGridLayout;
+    griglia->addWidget(lPaz, 0, 0);
+    griglia->addWidget(txtPaziente, 0, 1);
+    griglia->addWidget(btnCancella01, 0, 2);
+    griglia->addWidget(lCf, 1, 0);
+    griglia->addWidget(txtCodFisc, 1, 1);
+    griglia->addWidget(btnCancella02, 1, 2);
+    griglia->addWidget(imgFrecciaSeleziona, 2, 0, Qt::AlignRight);
+    griglia->addWidget(btnSeleziona, 2, 1);
+    griglia->addWidget(imgFrecciaApri, 3, 0, Qt::AlignRight);
+    griglia->addWidget(btnApri, 3, 1);
+
+    auto *alto = new QHBoxLayout;
+    alto->addWidget(btnEsamiFrequenti);
+    alto->addStretch();
+    alto->addWidget(imgGuida);
+    alto->addWidget(imgEsci);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(alto);
+    v->addStretch();
+    v->addWidget(lblIstruzioni, 0, Qt::AlignHCenter);
+    v->addSpacing(20);
+    auto *centro = new QHBoxLayout;
+    centro->addStretch();
+    centro->addLayout(griglia);
+    centro->addStretch();
+    v->addLayout(centro);
+    v->addStretch();
+
+    connect(txtPaziente, &QLineEdit::textChanged, this, &TfrmMenuAnalisi::campoChange);
+    connect(txtCodFisc, &QLineEdit::textChanged, this, &TfrmMenuAnalisi::campoChange);
+    connect(btnSeleziona, &QPushButton::clicked, this, &TfrmMenuAnalisi::btnSelezionaClick);
+    connect(btnApri, &QPushButton::clicked, this, &TfrmMenuAnalisi::btnApriClick);
+    connect(btnCancella01, &QToolButton::clicked, this, &TfrmMenuAnalisi::btnCancellaClick);
+    connect(btnCancella02, &QToolButton::clicked, this, &TfrmMenuAnalisi::btnCancellaClick);
+    connect(btnEsamiFrequenti, &QToolButton::clicked, this, &TfrmMenuAnalisi::btnEsamiFrequentiClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmMenuAnalisi::imgGuidaClick);
+    connect(imgEsci, &QToolButton::clicked, this, &FinestraBase::chiudi);
+}
+
+void TfrmMenuAnalisi::showEvent(QShowEvent *e)
+{
+    FinestraBase::showEvent(e);
+    lblMemory->setText(QStringLiteral("avvio"));
+    txtPaziente->clear();
+    txtCodFisc->clear();
+    campoChange(QString());
+    btnSeleziona->setFocus();
+}
+
+void TfrmMenuAnalisi::campoChange(const QString &testo)
+{
+    const bool scelto = !Testo::vuotoTrim(testo);
+    btnApri->setEnabled(scelto);
+    imgFrecciaSeleziona->setVisible(!scelto);
+    imgFrecciaApri->setVisible(scelto);
+}
+
+void TfrmMenuAnalisi::btnSelezionaClick()
+{
+    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) {
+        t->lblMemory->setText(QStringLiteral("menuanalisi"));
+    });
+}
+
+void TfrmMenuAnalisi::btnApriClick()
+{
+    lblMemory->setText(QStringLiteral("apri"));
+    close();
+}
+
+void TfrmMenuAnalisi::btnCancellaClick()
+{
+    txtPaziente->clear();
+    txtCodFisc->clear();
+}
+
+void TfrmMenuAnalisi::btnEsamiFrequentiClick() { Schermi::modale<TfrmListaPresc>(this); }
+
+QString TfrmMenuAnalisi::testoGuida()
+{
+    return QStringLiteral(
+        "L'applicazione Analisi Cliniche tiene un archivio delle analisi per ciascun paziente. Per iniziare, "
+        "selezionare il paziente dall'archivio anagrafico con il pulsante Seleziona paziente, quindi premere "
+        "Registra analisi cliniche.");
+}
+
+void TfrmMenuAnalisi::imgGuidaClick()
+{
+    TfrmGuida::mostra(this, QStringLiteral("Applicazione Analisi Cliniche."), testoGuida());
+}
+
+void TfrmMenuAnalisi::FormClose()
+{
+    const QString tag = Testo::trim(lblMemory->text());
+    if (tag == QLatin1String("avvio")) {
+        Schermi::passa(Schermi::avvio(), this);
+        return;
+    }
+    if (tag != QLatin1String("apri")) {
+        hide();
+        return;
+    }
+    const QString cartella = CartellaProgramma::file(QStringLiteral("Analisi_Cliniche"));
+    if (!QDir().mkpath(cartella)) {
+        // The card cannot work without its folder: stay here and say why.
+        lblMemory->setText(QStringLiteral("avvio"));
+        Messaggi::errore(this, QStringLiteral(
+            "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+        return;
+    }
+    TfrmAnalisiCliniche *card = Schermi::analisiCliniche();
+    const QString cf = Testo::trim(txtCodFisc->text());
+    card->txtPaziente->setText(Testo::trim(txtPaziente->text()));
+    card->txtCodFisc->setText(cf);
+    card->lblFile->setText(cartella + QLatin1Char('/') + QStringLiteral("Paziente_CF_") + cf + QStringLiteral(".asl"));
+    Schermi::passa(card, this);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Patient selection before the analysis card.
+#include "shell/FinestraBase.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class TfrmMenuAnalisi : public FinestraBase
+{
+    Q_OBJECT
+public:
+    explicit TfrmMenuAnalisi(QWidget *parent = nullptr);
+
+    QLineEdit *txtPaziente;
+    QLineEdit *txtCodFisc;
+    QPushButton *btnSeleziona;
+    QPushButton *btnApri;
+    QToolButton *btnCancella01;
+    QToolButton *btnCancella02;
+    QLabel *imgFrecciaSeleziona;
+    QLabel *imgFrecciaApri;
+    QToolButton *btnEsamiFrequenti;
+    QToolButton *imgGuida;
+    QToolButton *imgEsci;
+    QLabel *lblMemory;
+
+    void btnSelezionaClick();
+    void btnApriClick();
+    void btnCancellaClick();
+    void btnEsamiFrequentiClick();
+    void imgGuidaClick();
+
+    static QString testoGuida();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void FormClose() override;
+
+private:
+    void campoChange(const QString &testo);
+};

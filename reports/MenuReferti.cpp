@@ -1,0 +1,143 @@
+#include "reports/MenuReferti.h"
+
+#include "reports/Referti.h"
+#include "shell/Avvio.h"
+#include "shell/Finestre.h"
+#include "shell/Guida.h"
+#include "shell/Messaggi.h"
+#include "shell/Pitture.h"
+#include "shell/Schermi.h"
+#include "storage/CartellaProgramma.h"
+#include "storage/Orologio.h"
+#include "storage/Testo.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
+    : FinestraBase(parent, QStringLiteral("TfrmMenuReferti"), QStringLiteral(" Morvanti 3.0 - Emissione Referti"))
+{
+    auto *lblInfo = new QLabel(
+        QStringLiteral("In questo ambiente è possibile emettere referti per i propri Pazienti."), this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    QFont fi = lblInfo->font();
+    fi.setPointSize(13);
+    fi.setBold(true);
+    lblInfo->setFont(fi);
+    auto *intAnno = new QLabel(QStringLiteral("Archivio referti:"), this);
+    intAnno->setObjectName(QStringLiteral("intAnnoPreventivi"));
+    intAnno->setStyleSheet(QStringLiteral("color: white; background: black; padding: 4px 10px; font-weight: bold;"));
+    auto *titAnno = new QLabel(QStringLiteral("Anno:"), this);
+    titAnno->setObjectName(QStringLiteral("titAnnoPreventivi"));
+    txtAnnoPreventivi = new QLineEdit(this);
+    txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
+    txtAnnoPreventivi->setMaxLength(4);
+    QFont fa = txtAnnoPreventivi->font();
+    fa.setBold(true);
+    fa.setPointSize(14);
+    txtAnnoPreventivi->setFont(fa);
+    txtAnnoPreventivi->setFixedWidth(90);
+    titAnno->setBuddy(txtAnnoPreventivi);
+    btnApriPreventivi = Finestre::pulsante(this, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"));
+    imgGuida = Finestre::immagine(this, QStringLiteral("imgGuida"), Pitture::icona(Pitture::Icona::Guida, 32),
+                                  QStringLiteral("Guida"));
+    imgEsci = Finestre::immagine(this, QStringLiteral("imgEsci"), Pitture::icona(Pitture::Icona::Esci, 32),
+                                 QStringLiteral("Esci"));
+    lblMemory = Finestre::memoria(this, QStringLiteral("avvio"));
+
+    auto *alto = new QHBoxLayout;
+    alto->addStretch();
+    alto->addWidget(imgGuida);
+    alto->addWidget(imgEsci);
+    auto *riga = new QHBoxLayout;
+    riga->addStretch();
+    riga->addWidget(intAnno);
+    riga->addSpacing(10);
+    riga->addWidget(titAnno);
+    riga->addWidget(txtAnnoPreventivi);
+    riga->addWidget(btnApriPreventivi);
+    riga->addStretch();
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(alto);
+    v->addStretch();
+    v->addWidget(lblInfo, 0, Qt::AlignHCenter);
+    v->addSpacing(20);
+    v->addLayout(riga);
+    v->addStretch();
+
+    txtAnnoPreventivi->installEventFilter(this);
+    setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
+    connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuReferti::btnApriPreventiviClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmMenuReferti::imgGuidaClick);
+    connect(imgEsci, &QToolButton::clicked, this, &FinestraBase::chiudi);
+}
+
+void TfrmMenuReferti::showEvent(QShowEvent *e)
+{
+    FinestraBase::showEvent(e);
+    txtAnnoPreventivi->setText(QString::number(Orologio::oggi().year()).rightJustified(4, QLatin1Char('0')));
+    lblMemory->setText(QStringLiteral("avvio"));
+    txtAnnoPreventivi->setFocus();
+}
+
+bool TfrmMenuReferti::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == txtAnnoPreventivi && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            btnApriPreventivi->setFocus();
+            return true;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        default: {
+            const QString t = k->text();
+            return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
+        }
+        }
+    }
+    return FinestraBase::eventFilter(o, e);
+}
+
+void TfrmMenuReferti::btnApriPreventiviClick()
+{
+    if (txtAnnoPreventivi->text().size() != 4) {
+        Messaggi::avviso(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        txtAnnoPreventivi->setFocus();
+        return;
+    }
+    const QString anno = Testo::trim(txtAnnoPreventivi->text());
+    TfrmReferti *card = Schermi::referti();
+    card->lblFile->setText(CartellaProgramma::file(anno + QStringLiteral(".ref")));
+    card->setWindowTitle(QStringLiteral(" Morvanti 3.0 - Emissione referti anno ") + anno);
+    lblMemory->setText(QStringLiteral("referti"));
+    close();
+}
+
+void TfrmMenuReferti::imgGuidaClick()
+{
+    TfrmGuida::mostra(this, QStringLiteral("Applicazione Emissione Referti."),
+                      QStringLiteral("L'applicazione Emissione Referti tiene un archivio dei referti per ogni anno "
+                                     "solare. Indicare l'anno con quattro cifre e premere Apri."));
+}
+
+void TfrmMenuReferti::FormClose()
+{
+    const QString tag = Testo::trim(lblMemory->text());
+    if (tag == QLatin1String("avvio"))
+        Schermi::passa(Schermi::avvio(), this);
+    else if (tag == QLatin1String("referti"))
+        Schermi::passa(Schermi::referti(), this);
+    else
+        hide();
+}

@@ -1,0 +1,49 @@
+#include "shell/Applicazione.h"
+
+#include "shell/Password.h"
+#include "shell/Schermi.h"
+#include "storage/Formati.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace Applicazione {
+
+void prepara(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("Morvanti"));
+    app.setApplicationVersion(QStringLiteral("3.0"));
+    app.setQuitOnLastWindowClosed(false);
+    Formati::applica();
+
+    // Qt's own dialogs and buttons in Italian.
+    for (const char *nome : {"qtbase_it", "qt_it"}) {
+        auto *t = new QTranslator(&app);
+        if (t->load(QLatin1String(nome), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(t);
+        else
+            delete t;
+    }
+
+    // The fonts the designs name, resolved to metric-compatible free fonts.
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPointSize(10);
+    QApplication::setFont(base);
+}
+
+int esegui(QApplication &app)
+{
+    Schermi::crea();
+    Schermi::password()->show();
+    const int r = app.exec();
+    Schermi::distruggi();
+    return r;
+}
+
+} // namespace Applicazione

@@ -1,0 +1,125 @@
+#include "shell/Finestre.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace Finestre {
+
+void principale(QWidget *w, const QString &titolo)
+{
+    w->setWindowTitle(titolo);
+    w->setWindowFlags(Qt::Window);
+    w->setProperty("principale", true);
+    w->resize(1366, 740);
+}
+
+void dialogo(QDialog *d, const QString &titolo, bool sulProprietario)
+{
+    d->setWindowTitle(titolo);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setSizeGripEnabled(false);
+    d->setProperty("sulProprietario", sulProprietario);
+}
+
+void centra(QWidget *w, bool sulProprietario)
+{
+    w->adjustSize();
+    w->setFixedSize(w->sizeHint().expandedTo(w->size()));
+    QRect area;
+    QWidget *p = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (sulProprietario && p && p->isVisible())
+        area = p->frameGeometry();
+    else if (QScreen *s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isValid())
+        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+QLabel *memoria(QWidget *padre, const QString &iniziale)
+{
+    auto *l = new QLabel(iniziale, padre);
+    l->setObjectName(QStringLiteral("lblMemory"));
+    l->setVisible(false);
+    l->hide();
+    return l;
+}
+
+QLabel *etichettaNascosta(QWidget *padre, const QString &nome)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(nome);
+    l->hide();
+    return l;
+}
+
+void nominaAccessibile(QWidget *w, const QString &nome, const QString &accessibile)
+{
+    w->setObjectName(nome);
+    if (!accessibile.isEmpty())
+        w->setAccessibleName(accessibile);
+}
+
+void mano(QWidget *w) { w->setCursor(Qt::PointingHandCursor); }
+
+namespace {
+class InvioPreme : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                auto *b = static_cast<QAbstractButton *>(o);
+                if (b->isEnabled())
+                    b->animateClick();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+} // namespace
+
+void invioPreme(QAbstractButton *b) { b->installEventFilter(new InvioPreme(b)); }
+
+QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo)
+{
+    auto *b = new QPushButton(testo, padre);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    invioPreme(b);
+    return b;
+}
+
+QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura,
+                      const QString &accessibile, const QString &testo)
+{
+    auto *b = new QToolButton(padre);
+    b->setObjectName(nome);
+    b->setIcon(QIcon(figura));
+    b->setIconSize(figura.size() / figura.devicePixelRatio());
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setAccessibleName(accessibile);
+    b->setToolTip(accessibile);
+    if (!testo.isEmpty()) {
+        b->setText(testo);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    b->setCursor(Qt::PointingHandCursor);
+    invioPreme(b);
+    return b;
+}
+
+} // namespace Finestre

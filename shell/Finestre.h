@@ -1,0 +1,48 @@
+#pragma once
+// Window kinds and the small pieces every screen shares.
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QWidget;
+class QAbstractButton;
+class QPushButton;
+class QToolButton;
+class QPixmap;
+
+namespace Finestre {
+// Main window: resizable, maximised when shown, with the close button.
+void principale(QWidget *w, const QString &titolo);
+// Dialog: fixed single border, no title-bar buttons, centred on the screen
+// or on its owner.
+void dialogo(QDialog *d, const QString &titolo, bool sulProprietario = false);
+// Centres a dialog before it is shown.
+void centra(QWidget *w, bool sulProprietario);
+// The hidden caller-tag label lblMemory.
+QLabel *memoria(QWidget *padre, const QString &iniziale = QStringLiteral("lblMemory"));
+// A named child label, hidden (lblFile01 ...).
+QLabel *etichettaNascosta(QWidget *padre, const QString &nome);
+// Sets the object name and the accessible name of a control at once.
+template <typename T>
+T *nomina(T *w, const QString &nome, const QString &accessibile = {});
+void nominaAccessibile(QWidget *w, const QString &nome, const QString &accessibile);
+// Hand pointer on a clickable picture or button.
+void mano(QWidget *w);
+// A push button that Enter and Space both press while it has the focus
+// (never a dialog's default button, so Enter in a field stays in the field).
+QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo);
+// A clickable picture (img*, btn* picture buttons): focusable, pressed by
+// Enter or Space, hand pointer, spoken by its caption or hint.
+QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura,
+                      const QString &accessibile, const QString &testo = {});
+// Makes Enter and Return press the button while it has the focus.
+void invioPreme(QAbstractButton *b);
+}
+
+template <typename T>
+T *Finestre::nomina(T *w, const QString &nome, const QString &accessibile)
+{
+    nominaAccessibile(w, nome, accessibile);
+    return w;
+}

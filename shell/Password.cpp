@@ -1,0 +1,145 @@
+#include "shell/Password.h"
+
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Crypt.h"
+#include "shell/Evidenzia.h"
+#include "shell/Finestre.h"
+#include "shell/Messaggi.h"
+#include "shell/Pitture.h"
+#include "shell/Schermi.h"
+#include "storage/Ini.h"
+#include "storage/Testo.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmPassword"));
+    Finestre::dialogo(this, QStringLiteral(" Morvanti 3.0 - Accesso"));
+
+    auto *imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(Pitture::logoAccesso(QSize(230, 260)));
+    imgLogo->setAccessibleName(QStringLiteral(
+        "Proteggi l'accesso con una password a tua scelta; per il primo accesso usa la password iniziale"));
+
+    auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
+    lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
+    QFont grande = lblRigo05->font();
+    grande.setPointSize(11);
+    lblRigo05->setFont(grande);
+
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    QFont f = txtPassword->font();
+    f.setBold(true);
+    f.setPointSize(14);
+    txtPassword->setFont(f);
+    txtPassword->setMinimumWidth(260);
+    lblRigo05->setBuddy(txtPassword);
+    txtPassword->setAccessibleName(QStringLiteral("Password"));
+
+    cmdOK = Finestre::pulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK->setEnabled(false);
+    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    btnCambiaPassword = Finestre::pulsante(this, QStringLiteral("btnCambiaPassword"),
+                                           QStringLiteral("Cambia password"));
+    lblMemory = Finestre::memoria(this);
+
+    auto *destra = new QVBoxLayout;
+    destra->addStretch();
+    destra->addWidget(lblRigo05);
+    destra->addSpacing(6);
+    destra->addWidget(txtPassword);
+    destra->addSpacing(14);
+    auto *tasti = new QHBoxLayout;
+    tasti->addWidget(cmdOK);
+    tasti->addWidget(cmdEsci);
+    destra->addLayout(tasti);
+    destra->addSpacing(6);
+    destra->addWidget(btnCambiaPassword);
+    destra->addStretch();
+    auto *tutto = new QHBoxLayout(this);
+    tutto->setContentsMargins(0, 0, 18, 0);
+    tutto->addWidget(imgLogo);
+    tutto->addSpacing(18);
+    tutto->addLayout(destra);
+
+    effPassword = Evidenzia::collega(txtPassword, QStringLiteral("effPassword"));
+
+    setTabOrder(txtPassword, cmdOK);
+    setTabOrder(cmdOK, cmdEsci);
+    setTabOrder(cmdEsci, btnCambiaPassword);
+
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    txtPassword->installEventFilter(this);
+}
+
+void TfrmPassword::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    txtPassword->setFocus();
+}
+
+bool TfrmPassword::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == txtPassword && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (!Testo::vuotoTrim(txtPassword->text()))
+                cmdOKClick();
+            return true;
+        }
+    }
+    if (o == txtPassword && e->type() == QEvent::KeyRelease)
+        txtPasswordChange();
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    cmdOK->setEnabled(!Testo::vuotoTrim(txtPassword->text()));
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    QString p;
+    try {
+        lblMemory->setText(Ini::leggi(FilePassword::percorso(), QStringLiteral("Accesso"),
+                                      QStringLiteral("Valore")));
+        lblMemory->setText(Crypt::Decrypt(lblMemory->text()));
+        p = Testo::trim(lblMemory->text());
+    } catch (const std::exception &) {
+        Messaggi::messaggio(this, QStringLiteral(
+            "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+            "Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (p == FilePassword::normalizza(txtPassword->text())) {
+        Schermi::passa(Schermi::avvio(), this);
+        return;
+    }
+    Messaggi::messaggio(this, QStringLiteral("Attenzione: password errata."));
+    txtPassword->clear();
+    txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    hide();
+    Schermi::termina();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    Schermi::passa(Schermi::cambiaPassword(), this);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The login screen: the first screen of every run.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+class TfrmPassword : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmPassword(QWidget *parent = nullptr);
+
+    QLineEdit *txtPassword;
+    QFrame *effPassword;
+    QPushButton *cmdOK;
+    QPushButton *cmdEsci;
+    QPushButton *btnCambiaPassword;
+    QLabel *lblMemory;
+
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void reject() override {} // left only through its own buttons
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void txtPasswordChange();
+};

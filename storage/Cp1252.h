@@ -1,0 +1,18 @@
+#pragma once
+// The one single-byte code page of every file the program reads or writes.
+//
+// Decoding: the 123 defined bytes of 0x80-0x9F map to their characters; the
+// five bytes left undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control
+// characters of the same code (U+0081 ...), as Windows itself does, so that
+// any file reads and writes back unchanged.
+// Encoding: each character maps back to its byte; a character the code page
+// cannot represent becomes '?' (0x3F).
+#include <QByteArray>
+#include <QString>
+
+namespace Cp1252 {
+QByteArray codifica(QStringView testo);
+QString decodifica(QByteArrayView byte);
+bool rappresentabile(QChar c);
+char byteDi(QChar c); // '?' for characters outside the code page
+}

@@ -1,0 +1,75 @@
+#include "storage/Testo.h"
+
+namespace {
+inline char16_t giu(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
+inline char16_t su(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
+} // namespace
+
+namespace Testo {
+
+QString trim(QStringView s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a].unicode() <= 32)
+        ++a;
+    while (b > a && s[b - 1].unicode() <= 32)
+        --b;
+    return s.mid(a, b - a).toString();
+}
+
+bool vuotoTrim(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+QString maiuscoloAZ(QStringView s)
+{
+    QString r = s.toString();
+    for (QChar &c : r)
+        c = QChar(su(c.unicode()));
+    return r;
+}
+
+QString minuscoloAZ(QStringView s)
+{
+    QString r = s.toString();
+    for (QChar &c : r)
+        c = QChar(giu(c.unicode()));
+    return r;
+}
+
+int confrontaLista(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = giu(a[i].unicode()), y = giu(b[i].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool precedeLista(const QString &a, const QString &b) { return confrontaLista(a, b) < 0; }
+
+bool contieneAZ(QStringView testo, QStringView chiave)
+{
+    const qsizetype k = chiave.size();
+    if (k == 0 || k > testo.size())
+        return false;
+    const char16_t primo = chiave[0].unicode();
+    for (qsizetype i = 0; i + k <= testo.size(); ++i) {
+        if (giu(testo[i].unicode()) != primo)
+            continue;
+        qsizetype j = 1;
+        while (j < k && giu(testo[i + j].unicode()) == chiave[j].unicode())
+            ++j;
+        if (j == k)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Testo
