@@ -1,0 +1,20 @@
+#!/bin/bash
+# Installs what a fresh Debian 12 machine lacks, then configures and builds.
+# Usage: scripts/prepara.sh [build directory]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+PACCHETTI=(cmake g++ ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
+  poppler-utils)
+MANCANTI=()
+for p in "${PACCHETTI[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || MANCANTI+=("$p")
+done
+if [ ${#MANCANTI[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${MANCANTI[@]}"
+fi
+BUILD="${1:-build}"
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD" -j"$(nproc)"
