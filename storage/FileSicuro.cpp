@@ -2,6 +2,16 @@
 
 #include <unistd.h>
 
+namespace {
+bool &guasto()
+{
+    static bool g = false;
+    return g;
+}
+} // namespace
+
+void FileSicuro::guastoProssimaConferma(bool attivo) { guasto() = attivo; }
+
 FileSicuro::FileSicuro(const QString &percorso) : m_file(percorso) {}
 
 bool FileSicuro::apri() { return m_file.open(QIODevice::WriteOnly); }
@@ -15,6 +25,11 @@ bool FileSicuro::conferma()
 {
     if (!m_file.isOpen() || !m_file.flush())
         return false;
+    if (guasto()) {
+        guasto() = false;
+        annulla();
+        return false;
+    }
     if (m_file.handle() >= 0 && ::fsync(m_file.handle()) != 0) {
         m_file.cancelWriting();
         m_file.commit();

@@ -19,6 +19,10 @@ public:
     // The whole round trip for one buffer.
     static bool scriviTutto(const QString &percorso, QByteArrayView byte);
 
+    // Test seam: the next conferma() fails as a full disk would, after the
+    // data was written to the temporary file.
+    static void guastoProssimaConferma(bool attivo);
+
 private:
     QSaveFile m_file;
 };

@@ -122,7 +122,10 @@ void FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
     }
     const int k = trovaChiave(s, chiave);
     if (k >= 0) {
-        m_righe[k].testo = riga;
+        // The key keeps the name it has in the file.
+        const QString &vecchia = m_righe[k].testo;
+        m_righe[k].testo = Testo::trim(QStringView(vecchia).left(vecchia.indexOf(QLatin1Char('='))))
+                           + QLatin1Char('=') + valore;
         return;
     }
     // After the last non-blank line of the section.
