@@ -1,0 +1,294 @@
+// Routing between the screens: the four tiles, every way back to the main
+// menu, the sub-menu hand-over, the small screens of the main menu and the
+// end of the program.
+#include "analyses/AnalisiCliniche.h"
+#include "analyses/MenuAnalisi.h"
+#include "patients/Clienti.h"
+#include "reports/MenuReferti.h"
+#include "reports/Referti.h"
+#include "shell/Avvio.h"
+#include "shell/Collegamento.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Messaggi.h"
+#include "shell/Modale.h"
+#include "shell/OpenURL.h"
+#include "shell/Password.h"
+#include "shell/Schermi.h"
+#include "shell/Splash.h"
+#include "storage/Orologio.h"
+#include "summary/MenuRiepLavoro.h"
+#include "support/Supporto.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class TestNavigazione : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Supporto::preparaApplicazione(); }
+    void init();
+    void cleanup();
+    void riquadri_data();
+    void riquadri();
+    void ritornoAlMenu_data();
+    void ritornoAlMenu();
+    void sottomenuAnalisi();
+    void sottomenuReferti();
+    void schermateDelMenu();
+    void collegamenti();
+    void fine_data();
+    void fine();
+
+private:
+    void alMenu();
+    QWidget *applicazione(int n);
+    Supporto::CartellaProva *m_cartella = nullptr;
+    Supporto::SchermiProva *m_schermi = nullptr;
+};
+
+void TestNavigazione::init()
+{
+    m_cartella = new Supporto::CartellaProva;
+    m_schermi = new Supporto::SchermiProva;
+    alMenu();
+}
+
+void TestNavigazione::cleanup()
+{
+    delete m_schermi;
+    delete m_cartella;
+}
+
+void TestNavigazione::alMenu()
+{
+    Schermi::passa(Schermi::avvio(), Schermi::password());
+    QApplication::setActiveWindow(Schermi::avvio());
+}
+
+QWidget *TestNavigazione::applicazione(int n)
+{
+    QWidget *app[] = {Schermi::clienti(), Schermi::menuAnalisi(), Schermi::menuRiepLavoro(), Schermi::menuReferti()};
+    return app[n - 1];
+}
+
+void TestNavigazione::riquadri_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("come");
+    for (int n = 1; n <= 4; ++n)
+        for (const char *come : {"foto", "pulsante", "tasto", "tab+invio"})
+            QTest::addRow("%d %s", n, come) << n << QString::fromLatin1(come);
+}
+
+void TestNavigazione::riquadri()
+{
+    QFETCH(int, app);
+    QFETCH(QString, come);
+    TfrmAvvio *avvio = Schermi::avvio();
+    if (come == QLatin1String("foto"))
+        QTest::mouseClick(avvio->imgApp[app - 1], Qt::LeftButton);
+    else if (come == QLatin1String("pulsante"))
+        QTest::mouseClick(avvio->btnApp[app - 1], Qt::LeftButton);
+    else if (come == QLatin1String("tasto"))
+        QTest::keyClick(avvio, char('0' + app));
+    else {
+        // The keyboard alone: Tab from the first control reaches the tile's button.
+        avvio->imgInfo->setFocus();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != avvio->btnApp[app - 1]; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), avvio->btnApp[app - 1]);
+        QTest::keyClick(avvio->btnApp[app - 1], Qt::Key_Return);
+        QTRY_VERIFY(applicazione(app)->isVisible());
+    }
+    QVERIFY(applicazione(app)->isVisible());
+    QVERIFY(!avvio->isVisible());
+}
+
+void TestNavigazione::ritornoAlMenu_data()
+{
+    QTest::addColumn<int>("schermo");
+    QTest::addColumn<bool>("chiusuraFinestra");
+    const char *nomi[] = {"TfrmClienti", "TfrmMenuAnalisi", "TfrmAnalisiCliniche", "TfrmMenuRiepLavoro",
+                          "TfrmMenuReferti", "TfrmReferti"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::addRow("%s, own button", nomi[i]) << i << false;
+        QTest::addRow("%s, window closed", nomi[i]) << i << true;
+    }
+}
+
+void TestNavigazione::ritornoAlMenu()
+{
+    QFETCH(int, schermo);
+    QFETCH(bool, chiusuraFinestra);
+    QWidget *schermi[] = {Schermi::clienti(), Schermi::menuAnalisi(), Schermi::analisiCliniche(),
+                          Schermi::menuRiepLavoro(), Schermi::menuReferti(), Schermi::referti()};
+    QAbstractButton *esci[] = {Schermi::clienti()->cmdEsci, Schermi::menuAnalisi()->imgEsci,
+                               Schermi::analisiCliniche()->cmdEsci, Schermi::menuRiepLavoro()->btnEsci,
+                               Schermi::menuReferti()->imgEsci, Schermi::referti()->cmdEsci};
+    QWidget *w = schermi[schermo];
+    Schermi::passa(w, Schermi::avvio());
+    if (chiusuraFinestra)
+        w->close();
+    else
+        QTest::mouseClick(esci[schermo], Qt::LeftButton);
+    QVERIFY(Schermi::avvio()->isVisible());
+    QVERIFY(!w->isVisible());
+    // The working screens never lead back to their sub-menu.
+    QVERIFY(!Schermi::menuAnalisi()->isVisible());
+    QVERIFY(!Schermi::menuReferti()->isVisible());
+    QVERIFY(!Schermi::terminato());
+}
+
+void TestNavigazione::sottomenuAnalisi()
+{
+    TfrmMenuAnalisi *m = Schermi::menuAnalisi();
+    QTest::mouseClick(Schermi::avvio()->btnApp[1], Qt::LeftButton);
+    QCOMPARE(m->lblMemory->text(), QStringLiteral("avvio"));
+    QVERIFY(!m->btnApri->isEnabled());
+    // The patient search writes the chosen patient; here the fields are set as it would.
+    m->txtPaziente->setText(QStringLiteral("Rossi Mario"));
+    m->txtCodFisc->setText(QStringLiteral("ABCDEF12G34H567I"));
+    QVERIFY(m->btnApri->isEnabled());
+    QVERIFY(m->imgFrecciaSeleziona->isHidden());
+    QTest::mouseClick(m->btnCancella02, Qt::LeftButton);
+    QVERIFY(!m->btnApri->isEnabled());
+    QVERIFY(m->txtPaziente->text().isEmpty());
+    // Leave with its own exit, come back: label and fields are reset.
+    m->txtPaziente->setText(QStringLiteral("Rossi Mario"));
+    QTest::mouseClick(m->imgEsci, Qt::LeftButton);
+    QVERIFY(Schermi::avvio()->isVisible());
+    QTest::mouseClick(Schermi::avvio()->btnApp[1], Qt::LeftButton);
+    QCOMPARE(m->lblMemory->text(), QStringLiteral("avvio"));
+    QVERIFY(m->txtPaziente->text().isEmpty());
+
+    m->txtPaziente->setText(QStringLiteral(" Rossi Mario "));
+    m->txtCodFisc->setText(QStringLiteral("ABCDEF12G34H567I"));
+    QTest::mouseClick(m->btnApri, Qt::LeftButton);
+    TfrmAnalisiCliniche *card = Schermi::analisiCliniche();
+    QVERIFY(card->isVisible());
+    QVERIFY(!m->isVisible());
+    QCOMPARE(card->txtPaziente->text(), QStringLiteral("Rossi Mario"));
+    QCOMPARE(card->lblFile->text(), m_cartella->file(QStringLiteral("Analisi_Cliniche/Paziente_CF_ABCDEF12G34H567I.asl")));
+    QVERIFY(QFileInfo(m_cartella->file(QStringLiteral("Analisi_Cliniche"))).isDir());
+    QVERIFY(!QFile::exists(card->lblFile->text())); // nothing opened yet
+}
+
+void TestNavigazione::sottomenuReferti()
+{
+    Orologio::fissa(QDateTime(QDate(2025, 3, 14), QTime(10, 0)));
+    TfrmMenuReferti *m = Schermi::menuReferti();
+    QTest::mouseClick(Schermi::avvio()->btnApp[3], Qt::LeftButton);
+    QCOMPARE(m->txtAnnoPreventivi->text(), QStringLiteral("2025"));
+    QCOMPARE(m->lblMemory->text(), QStringLiteral("avvio"));
+    QApplication::setActiveWindow(m);
+    m->txtAnnoPreventivi->clear();
+    QTest::keyClicks(m->txtAnnoPreventivi, QStringLiteral("2a0-2"));
+    QCOMPARE(m->txtAnnoPreventivi->text(), QStringLiteral("202"));
+    QTest::keyClick(m->txtAnnoPreventivi, Qt::Key_Return); // only moves the focus
+    QVERIFY(m->isVisible());
+    QTest::mouseClick(m->btnApriPreventivi, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().value(0).tipo, Messaggi::Tipo::Avviso);
+    QCOMPARE(Messaggi::registro().value(0).testo,
+             QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    QVERIFY(m->isVisible());
+    QTest::keyClicks(m->txtAnnoPreventivi, QStringLiteral("49"));
+    QCOMPARE(m->txtAnnoPreventivi->text(), QStringLiteral("2024"));
+    QTest::mouseClick(m->btnApriPreventivi, Qt::LeftButton);
+    TfrmReferti *r = Schermi::referti();
+    QVERIFY(r->isVisible());
+    QVERIFY(!m->isVisible());
+    QCOMPARE(r->windowTitle(), QStringLiteral(" Morvanti 3.0 - Emissione referti anno 2024"));
+    QCOMPARE(r->lblFile->text(), m_cartella->file(QStringLiteral("2024.ref")));
+    QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("2024.ref"))));
+}
+
+void TestNavigazione::schermateDelMenu()
+{
+    TfrmAvvio *a = Schermi::avvio();
+    QStringList aperte;
+    auto registra = [&](QDialog *d) {
+        aperte << d->objectName() + QLatin1Char('|') + d->windowTitle();
+        if (auto *g = qobject_cast<TfrmGuida *>(d)) {
+            QCOMPARE(g->lblTitolo->text(), QStringLiteral("Uno sguardo ad Morvanti 3.0."));
+            const QStringList p = g->txtGuida->toPlainText().split(QStringLiteral("\n\n"));
+            QCOMPARE(p.size(), 33);
+            QVERIFY(p[0].startsWith(QStringLiteral(
+                "Morvanti 3.0 è un software facile e intuitivo rivolto a studi medici per archiviare l'anagrafica dei "
+                "pazienti, registrare e monitorare i risultati degli esami clinici ed emettere referti.")));
+            QVERIFY(p[30].contains(QStringLiteral("parolainiziale")));
+        }
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    };
+    for (int i = 0; i < 3; ++i)
+        Modale::intercetta(registra);
+    QTest::mouseClick(a->imgInfo, Qt::LeftButton);
+    QTest::mouseClick(a->imgGuida, Qt::LeftButton);
+    QTest::mouseClick(a->imgCopyright, Qt::LeftButton);
+    QCOMPARE(aperte, (QStringList{QStringLiteral("TfrmInfo| Informazioni su Morvanti 3.0"),
+                                  QStringLiteral("TfrmGuida| Guida all'utilizzo del software"),
+                                  QStringLiteral("TfrmSplash| Morvanti 3.0 - Software per studi medici di Morvanti Software")}));
+    QVERIFY(a->isVisible());
+    // The help text keeps its paragraphs separated by one empty line.
+    QVERIFY(TfrmGuida::testoPanoramica().contains(QStringLiteral(".\r\n\r\n")));
+}
+
+void TestNavigazione::collegamenti()
+{
+    QTest::mouseClick(Schermi::avvio()->icoSito, Qt::LeftButton);
+    TfrmInfo info(Schermi::avvio());
+    auto *link = static_cast<Collegamento *>(info.lnkWeb);
+    QTest::mousePress(link, Qt::LeftButton);
+    QCOMPARE(link->colore(), Collegamento::arancio);
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(link->colore(), Collegamento::bluScuro);
+    QTest::mouseClick(info.imgEmail, Qt::LeftButton);
+    TfrmGuida guida(Schermi::avvio());
+    QTest::mouseClick(guida.imgPDF, Qt::LeftButton);
+    TfrmSplash splash(Schermi::avvio());
+    QTest::mouseClick(splash.lnkWeb, Qt::LeftButton);
+    QCOMPARE(TMisc::aperti(),
+             (QStringList{QStringLiteral("https://www.morvanti-software.it"),
+                          QStringLiteral("\"mailto:assistenza@morvanti-software.it?subject=Software Morvanti 3.0&body=Salve, "
+                                         "desidererei avere le seguenti informazioni sul software in oggetto:\""),
+                          QStringLiteral("\"mailto:assistenza@morvanti-software.it?subject=Software Morvanti 3.0&body=Salve, "
+                                         "desidererei avere le seguenti informazioni sul software in oggetto:\""),
+                          QLatin1Char('"') + m_cartella->file(QStringLiteral("Guida.pdf")) + QLatin1Char('"'),
+                          QStringLiteral("https://www.morvanti-software.it")}));
+    QCOMPARE(TMisc::bersaglio(QStringLiteral("\"/a b/Guida.pdf\"")), QStringLiteral("/a b/Guida.pdf"));
+}
+
+void TestNavigazione::fine_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::newRow("imgEsci") << 0;
+    QTest::newRow("main menu window closed") << 1;
+    QTest::newRow("Esci on the login") << 2;
+}
+
+void TestNavigazione::fine()
+{
+    QFETCH(int, modo);
+    if (modo == 0)
+        QTest::mouseClick(Schermi::avvio()->imgEsci, Qt::LeftButton);
+    else if (modo == 1)
+        Schermi::avvio()->close();
+    else {
+        Schermi::passa(Schermi::password(), Schermi::avvio());
+        QTest::mouseClick(Schermi::password()->cmdEsci, Qt::LeftButton);
+    }
+    QVERIFY(Schermi::terminato());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+QTEST_MAIN(TestNavigazione)
+#include "TestNavigazione.moc"
