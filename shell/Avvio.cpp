@@ -110,7 +110,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
 
     icoSito = Finestre::immagine(pannello, QStringLiteral("icoSito"), Pitture::icona(Pitture::Icona::Web, 22),
                                  QStringLiteral("Sito web: ") + Produttore::sitoWeb(),
-                                 Produttore::crediti() + QStringLiteral(" - ") + Produttore::sitoWeb());
+                                 QStringLiteral("Morvanti Software - ") + Produttore::sitoWeb());
     icoSito->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     icoSito->setStyleSheet(QStringLiteral("color: white; font: 9pt 'Verdana';"));
     imgCopyright = Finestre::immagine(pannello, QStringLiteral("imgCopyright"),

@@ -22,7 +22,9 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(Pitture::banner(QStringLiteral("Guida in linea"),
                                        QStringLiteral("Morvanti 3.0 - software per studi medici"),
-                                       QSize(760, 86)));
+                                       QSize(800, 86)));
+    imgLogo->setScaledContents(true);
+    imgLogo->setFixedHeight(86);
     imgLogo->setAccessibleName(QStringLiteral("Guida in linea"));
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);

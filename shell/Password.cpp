@@ -52,8 +52,17 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
                                            QStringLiteral("Cambia password"));
     lblMemory = Finestre::memoria(this);
 
+    auto *titolo = new QLabel(QStringLiteral("Morvanti 3.0"), this);
+    titolo->setObjectName(QStringLiteral("lblTitolo"));
+    QFont ft(QStringLiteral("Verdana"));
+    ft.setPointSize(20);
+    ft.setBold(true);
+    titolo->setFont(ft);
+    titolo->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
     auto *destra = new QVBoxLayout;
     destra->addStretch();
+    destra->addWidget(titolo);
+    destra->addSpacing(10);
     destra->addWidget(lblRigo05);
     destra->addSpacing(6);
     destra->addWidget(txtPassword);

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 struct Istanze {
@@ -79,8 +81,12 @@ TfrmReferti *referti() { return ist().referti; }
 void passa(QWidget *mostra, QWidget *nascondi)
 {
     if (mostra) {
-        if (mostra->isWindow() && mostra->property("principale").toBool())
+        if (mostra->isWindow() && mostra->property("principale").toBool()) {
+            // Fill the screen even where no window manager honours "maximised".
+            if (QScreen *s = mostra->screen() ? mostra->screen() : QGuiApplication::primaryScreen())
+                mostra->setGeometry(s->availableGeometry());
             mostra->showMaximized();
+        }
         else
             mostra->show();
         mostra->raise();

@@ -263,6 +263,8 @@ void TestNavigazione::collegamenti()
                                          "desidererei avere le seguenti informazioni sul software in oggetto:\""),
                           QLatin1Char('"') + m_cartella->file(QStringLiteral("Guida.pdf")) + QLatin1Char('"'),
                           QStringLiteral("https://www.morvanti-software.it")}));
+    // Qt's own buttons speak Italian.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     QCOMPARE(TMisc::bersaglio(QStringLiteral("\"/a b/Guida.pdf\"")), QStringLiteral("/a b/Guida.pdf"));
 }
 
