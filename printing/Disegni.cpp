@@ -139,6 +139,11 @@ Disegno repScheda()
     return d;
 }
 
+ImpostazioniPdf pdfScheda(const QString &file)
+{
+    return ImpostazioniPdf{file, QStringLiteral("Scheda informativa"), QStringLiteral("Scheda informativa")};
+}
+
 Disegno repDocumento()
 {
     struct RigaScheda

@@ -75,12 +75,14 @@ void rettangolo(QPainter &p, const Elemento &e, const Scala &s)
     }
 }
 
-// The yellow folder of the patient sheet, drawn in a square centred in the box.
+// The yellow folder of the patient sheet, drawn in a 4:3 frame centred in the box.
 void cartella(QPainter &p, const QRectF &box)
 {
-    const double lato = qMin(box.width(), box.height());
-    const QRectF q(box.center().x() - lato / 2, box.center().y() - lato / 2, lato, lato);
-    auto pt = [&](double x, double y) { return QPointF(q.left() + x * lato, q.top() + y * lato); };
+    const double w = qMin(box.width(), box.height() * 4 / 3);
+    const double h = w * 3 / 4;
+    const QRectF q(box.center().x() - w / 2, box.center().y() - h / 2, w, h);
+    const double lato = h;
+    auto pt = [&](double x, double y) { return QPointF(q.left() + x * w, q.top() + (y - 0.1) / 0.8 * h); };
 
     QPainterPath retro;
     retro.moveTo(pt(0.04, 0.16));
