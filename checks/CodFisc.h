@@ -1,6 +1,8 @@
 #pragma once
+// Checks the check character of a codice fiscale and says so in a box.
 #include "shell/DialogoBase.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -9,6 +11,18 @@ class TfrmCodFisc : public DialogoBase
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *parent = nullptr);
+
+    QLabel *imgLogo;
+    QLabel *lblTitolo;
     QLineEdit *txtCodFisc;
+    QPushButton *btnControlla;
     QPushButton *btnChiudi;
+
+    void txtCodFiscChange();
+    void btnControllaClick();
+    void btnChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 };

@@ -1,0 +1,80 @@
+#include "checks/Identificativi.h"
+
+#include "shell/Pitture.h"
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Identificativi {
+
+namespace {
+constexpr int larghezza = 520;
+}
+
+QLabel *banner(QWidget *padre, const QString &titolo, const QString &sottotitolo)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QStringLiteral("imgLogo"));
+    l->setPixmap(Pitture::banner(titolo, sottotitolo, QSize(larghezza, 86)));
+    l->setAccessibleName(titolo);
+    return l;
+}
+
+QLabel *titolo(QWidget *padre, const QString &testo)
+{
+    auto *l = new QLabel(testo, padre);
+    l->setObjectName(QStringLiteral("lblTitolo"));
+    l->setWordWrap(true);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(10);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit *campo(QWidget *padre, const QString &nome, int lunghezza, const QString &accessibile)
+{
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(nome);
+    e->setMaxLength(lunghezza);
+    QFont f(QStringLiteral("Courier New"), 20, QFont::Bold);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    e->setFont(f);
+    e->setAccessibleName(accessibile);
+    const QFontMetrics fm(f);
+    e->setFixedWidth(fm.horizontalAdvance(QString(lunghezza + 1, QLatin1Char('W'))) + 16);
+    return e;
+}
+
+void componi(QVBoxLayout *corpo, QLabel *logo, QLabel *titolo, QLineEdit *campo,
+             QPushButton *controlla, QPushButton *chiudi)
+{
+    corpo->setContentsMargins(0, 0, 0, 14);
+    corpo->setSpacing(0);
+    corpo->addWidget(logo);
+
+    auto *interno = new QVBoxLayout;
+    interno->setContentsMargins(18, 14, 18, 0);
+    interno->setSpacing(12);
+    titolo->setFixedWidth(larghezza - 36);
+    interno->addWidget(titolo);
+    interno->addWidget(campo, 0, Qt::AlignHCenter);
+    auto *tasti = new QHBoxLayout;
+    tasti->addStretch();
+    for (QPushButton *b : {controlla, chiudi}) {
+        b->setMinimumWidth(110);
+        tasti->addWidget(b);
+    }
+    interno->addSpacing(4);
+    interno->addLayout(tasti);
+    corpo->addLayout(interno);
+
+    QWidget::setTabOrder(campo, controlla);
+    QWidget::setTabOrder(controlla, chiudi);
+}
+
+} // namespace Identificativi
