@@ -1,43 +1,128 @@
 #include "analyses/AnalisiCliniche.h"
 
+#include "analyses/Allarmanti.h"
+#include "analyses/Calendario.h"
+#include "analyses/ExpAnalisi.h"
+#include "analyses/ImportaPresc.h"
+#include "analyses/MenuAnalisi.h"
+#include "analyses/StampaAnalisi.h"
+#include "analyses/TrovaAnalisi.h"
+#include "patients/AllegaCartella.h"
 #include "shell/Finestre.h"
+#include "shell/Guida.h"
+#include "shell/Schermi.h"
+#include "storage/Testo.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmAnalisiCliniche::TfrmAnalisiCliniche(QWidget *parent) : FinestraBase(parent, QStringLiteral("TfrmAnalisiCliniche"), QStringLiteral(" Morvanti 3.0 - Analisi Cliniche"))
+namespace {
+QLineEdit *campo(QWidget *padre, const QString &nome)
 {
-    auto *v = new QVBoxLayout(this);
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(nome);
+    return e;
+}
+} // namespace
+
+TfrmAnalisiCliniche::TfrmAnalisiCliniche(QWidget *parent)
+    : FinestraBase(parent, QStringLiteral("TfrmAnalisiCliniche"), QStringLiteral(" Morvanti 3.0 - Analisi Cliniche"))
+{
     lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
-    txtPaziente = new QLineEdit(this);
-    txtPaziente->setObjectName(QStringLiteral("txtPaziente"));
-    v->addWidget(txtPaziente);
-    txtCodFisc = new QLineEdit(this);
-    txtCodFisc->setObjectName(QStringLiteral("txtCodFisc"));
-    v->addWidget(txtCodFisc);
-    txtData = new QLineEdit(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    v->addWidget(txtData);
-    txtDataRef = new QLineEdit(this);
-    txtDataRef->setObjectName(QStringLiteral("txtDataRef"));
-    v->addWidget(txtDataRef);
-    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
-    v->addWidget(cmdEsci);
-    cmdTrova = Finestre::pulsante(this, QStringLiteral("cmdTrova"), QStringLiteral("Trova"));
-    v->addWidget(cmdTrova);
-    cmdFile = Finestre::pulsante(this, QStringLiteral("cmdFile"), QStringLiteral("File"));
-    v->addWidget(cmdFile);
-    btnImpEsame = Finestre::pulsante(this, QStringLiteral("btnImpEsame"), QStringLiteral("ImpEsame"));
-    v->addWidget(btnImpEsame);
-    cmdListino = Finestre::pulsante(this, QStringLiteral("cmdListino"), QStringLiteral("Listino"));
-    v->addWidget(cmdListino);
-    cmdStampa = Finestre::pulsante(this, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"));
-    v->addWidget(cmdStampa);
-    cmdEsporta = Finestre::pulsante(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"));
-    v->addWidget(cmdEsporta);
-    cmdGuida = Finestre::pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"));
-    v->addWidget(cmdGuida);
+    QLabel **allegati[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
+    const char *nomi[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+    for (int i = 0; i < 6; ++i)
+        *allegati[i] = Finestre::etichettaNascosta(this, QString::fromLatin1(nomi[i]));
+
+    txtPaziente = campo(this, QStringLiteral("txtPaziente"));
+    txtCodFisc = campo(this, QStringLiteral("txtCodFisc"));
+    txtDataRef = campo(this, QStringLiteral("txtDataRef"));
+    txtData = campo(this, QStringLiteral("txtData"));
+    for (QLineEdit *d : {txtDataRef, txtData}) {
+        d->setReadOnly(true);
+        d->setAlignment(Qt::AlignCenter);
+        d->installEventFilter(this);
+    }
+    auto *modulo = new QFormLayout;
+    modulo->addRow(QStringLiteral("Paziente:"), txtPaziente);
+    modulo->addRow(QStringLiteral("Codice fiscale:"), txtCodFisc);
+    modulo->addRow(QStringLiteral("Data referto:"), txtDataRef);
+    modulo->addRow(QStringLiteral("Data prelievo:"), txtData);
+
+    auto *colonna = new QVBoxLayout;
+    auto tasto = [&](QPushButton *&b, const char *nome, const char *testo) {
+        b = Finestre::pulsante(this, QString::fromLatin1(nome), QString::fromUtf8(testo));
+        colonna->addWidget(b);
+    };
+    tasto(btnImpEsame, "btnImpEsame", "Esami frequenti");
+    tasto(cmdFile, "cmdFile", "Allega file");
+    tasto(cmdTrova, "cmdTrova", "Trova");
+    tasto(cmdListino, "cmdListino", "Risultati allarmanti");
+    tasto(cmdStampa, "cmdStampa", "Stampa");
+    tasto(cmdEsporta, "cmdEsporta", "Esporta archivio");
+    tasto(cmdGuida, "cmdGuida", "Guida");
+    tasto(cmdEsci, "cmdEsci", "Esci");
+    colonna->addStretch();
+    auto *h = new QHBoxLayout(this);
+    h->addLayout(modulo, 1);
+    h->addLayout(colonna);
+
     connect(cmdEsci, &QPushButton::clicked, this, &FinestraBase::chiudi);
+    connect(cmdTrova, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdTrovaClick);
+    connect(cmdFile, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdFileClick);
+    connect(btnImpEsame, &QPushButton::clicked, this, &TfrmAnalisiCliniche::btnImpEsameClick);
+    connect(cmdListino, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdListinoClick);
+    connect(cmdStampa, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdStampaClick);
+    connect(cmdEsporta, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdEsportaClick);
+    connect(cmdGuida, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdGuidaClick);
+}
+
+bool TfrmAnalisiCliniche::eventFilter(QObject *o, QEvent *e)
+{
+    if ((o == txtData || o == txtDataRef) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        auto *campo = static_cast<QLineEdit *>(o);
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
+            return false;
+        if (k == Qt::Key_Backspace || k == Qt::Key_Delete) {
+            campo->clear();
+            return true;
+        }
+        const QString tag = o == txtData ? QStringLiteral("analisi_data") : QStringLiteral("analisi_dataref");
+        Schermi::modale<TfrmCalendario>(this, [&](TfrmCalendario *c) { c->lblMemory->setText(tag); });
+        return true;
+    }
+    return FinestraBase::eventFilter(o, e);
+}
+
+void TfrmAnalisiCliniche::cmdTrovaClick()
+{
+    Schermi::modale<TfrmTrovaAnalisi>(this, [](TfrmTrovaAnalisi *t) {
+        t->lblMemory->setText(QStringLiteral("analisicliniche"));
+    });
+}
+
+void TfrmAnalisiCliniche::cmdFileClick()
+{
+    Schermi::modale<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella *a) {
+        a->lblMemory->setText(QStringLiteral("analisicliniche"));
+        QLineEdit *caselle[] = {a->txtFile01, a->txtFile02, a->txtFile03, a->txtDesc01, a->txtDesc02, a->txtDesc03};
+        QLabel *etichette[] = {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
+        for (int i = 0; i < 6; ++i)
+            caselle[i]->setText(Testo::trim(etichette[i]->text()));
+    });
+}
+
+void TfrmAnalisiCliniche::btnImpEsameClick() { Schermi::modale<TfrmImportaPresc>(this); }
+void TfrmAnalisiCliniche::cmdListinoClick() { Schermi::modale<TfrmAllarmanti>(this); }
+void TfrmAnalisiCliniche::cmdStampaClick() { Schermi::modale<TfrmStampaAnalisi>(this); }
+void TfrmAnalisiCliniche::cmdEsportaClick() { Schermi::modale<TfrmExpAnalisi>(this); }
+
+void TfrmAnalisiCliniche::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, QStringLiteral("Applicazione Analisi Cliniche."), TfrmMenuAnalisi::testoGuida());
 }

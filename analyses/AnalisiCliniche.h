@@ -1,4 +1,6 @@
 #pragma once
+// The analysis card. This module holds the routing of the card's doors to
+// the other analysis screens.
 #include "shell/FinestraBase.h"
 
 class QLabel;
@@ -23,4 +25,16 @@ public:
     QLineEdit *txtData;
     QLineEdit *txtDataRef;
     QLabel *lblFile;
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void btnImpEsameClick();
+    void cmdListinoClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 };

@@ -10,5 +10,7 @@ class TfrmExpAnalisi : public DialogoBase
 public:
     explicit TfrmExpAnalisi(QWidget *parent = nullptr);
 
-    QPushButton *btnChiudi;
+    QPushButton *cmdGuida;
+    QPushButton *cmdEsci;
+    void cmdGuidaClick();
 };

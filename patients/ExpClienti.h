@@ -10,5 +10,7 @@ class TfrmExpClienti : public DialogoBase
 public:
     explicit TfrmExpClienti(QWidget *parent = nullptr);
 
-    QPushButton *btnChiudi;
+    QPushButton *cmdGuida;
+    QPushButton *cmdEsci;
+    void cmdGuidaClick();
 };

@@ -10,5 +10,7 @@ class TfrmExpReferti : public DialogoBase
 public:
     explicit TfrmExpReferti(QWidget *parent = nullptr);
 
-    QPushButton *btnChiudi;
+    QPushButton *cmdGuida;
+    QPushButton *cmdEsci;
+    void cmdGuidaClick();
 };

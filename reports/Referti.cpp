@@ -1,54 +1,115 @@
 #include "reports/Referti.h"
 
+#include "checks/ApriControllo.h"
+#include "patients/AllegaCartella.h"
+#include "patients/TrovaClienti.h"
+#include "reports/ExpReferti.h"
+#include "reports/Numerazione.h"
+#include "reports/RefertiEmergenze.h"
+#include "reports/TrovaReferti.h"
 #include "shell/Finestre.h"
+#include "shell/Guida.h"
+#include "shell/Pitture.h"
+#include "shell/Schermi.h"
+#include "storage/Testo.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
-TfrmReferti::TfrmReferti(QWidget *parent) : FinestraBase(parent, QStringLiteral("TfrmReferti"), QStringLiteral(" Morvanti 3.0 - Archivio referti"))
+TfrmReferti::TfrmReferti(QWidget *parent)
+    : FinestraBase(parent, QStringLiteral("TfrmReferti"), QStringLiteral(" Morvanti 3.0 - Archivio referti"))
 {
-    auto *v = new QVBoxLayout(this);
     lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
-    txtPaziente = new QLineEdit(this);
-    txtPaziente->setObjectName(QStringLiteral("txtPaziente"));
-    v->addWidget(txtPaziente);
-    txtCodFisc = new QLineEdit(this);
-    txtCodFisc->setObjectName(QStringLiteral("txtCodFisc"));
-    v->addWidget(txtCodFisc);
-    txtSesso = new QLineEdit(this);
-    txtSesso->setObjectName(QStringLiteral("txtSesso"));
-    v->addWidget(txtSesso);
-    txtDataNasc = new QLineEdit(this);
-    txtDataNasc->setObjectName(QStringLiteral("txtDataNasc"));
-    v->addWidget(txtDataNasc);
-    txtRecapito = new QLineEdit(this);
-    txtRecapito->setObjectName(QStringLiteral("txtRecapito"));
-    v->addWidget(txtRecapito);
-    txtTessera = new QLineEdit(this);
-    txtTessera->setObjectName(QStringLiteral("txtTessera"));
-    v->addWidget(txtTessera);
-    txtAsl = new QLineEdit(this);
-    txtAsl->setObjectName(QStringLiteral("txtAsl"));
-    v->addWidget(txtAsl);
-    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
-    v->addWidget(cmdEsci);
-    impPaziente = Finestre::pulsante(this, QStringLiteral("impPaziente"), QStringLiteral("Paziente"));
-    v->addWidget(impPaziente);
-    cmdTrova = Finestre::pulsante(this, QStringLiteral("cmdTrova"), QStringLiteral("Trova"));
-    v->addWidget(cmdTrova);
-    cmdFile = Finestre::pulsante(this, QStringLiteral("cmdFile"), QStringLiteral("File"));
-    v->addWidget(cmdFile);
-    cmdNumerazione = Finestre::pulsante(this, QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"));
-    v->addWidget(cmdNumerazione);
-    cmdDuplica = Finestre::pulsante(this, QStringLiteral("cmdDuplica"), QStringLiteral("Duplica"));
-    v->addWidget(cmdDuplica);
-    cmdEsporta = Finestre::pulsante(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"));
-    v->addWidget(cmdEsporta);
-    cmdGuida = Finestre::pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"));
-    v->addWidget(cmdGuida);
-    btnCodFisc = Finestre::pulsante(this, QStringLiteral("btnCodFisc"), QStringLiteral("CodFisc"));
-    v->addWidget(btnCodFisc);
+    QLabel **allegati[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
+    const char *nomiAllegati[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+    for (int i = 0; i < 6; ++i)
+        *allegati[i] = Finestre::etichettaNascosta(this, QString::fromLatin1(nomiAllegati[i]));
+
+    auto *modulo = new QFormLayout;
+    QLineEdit **campi[] = {&txtPaziente, &txtCodFisc, &txtSesso, &txtDataNasc, &txtRecapito, &txtTessera, &txtAsl};
+    const char *nomi[] = {"txtPaziente", "txtCodFisc", "txtSesso", "txtDataNasc", "txtRecapito", "txtTessera", "txtAsl"};
+    const char *etichette[] = {"Cognome e nome Paziente:", "Codice fiscale:", "Sesso:", "Data di nascita:",
+                               "Recapito preferenziale:", "Tessera sanitaria n.", "ASL di provenienza:"};
+    for (int i = 0; i < 7; ++i) {
+        *campi[i] = new QLineEdit(this);
+        (*campi[i])->setObjectName(QString::fromLatin1(nomi[i]));
+        modulo->addRow(QString::fromUtf8(etichette[i]), *campi[i]);
+    }
+    impPaziente = Finestre::immagine(this, QStringLiteral("impPaziente"), Pitture::riquadro(1, QSize(32, 22)),
+                                     QStringLiteral("Importa i dati del paziente dall'anagrafica"));
+    btnCodFisc = Finestre::immagine(this, QStringLiteral("btnCodFisc"), Pitture::icona(Pitture::Icona::Info, 22),
+                                    QStringLiteral("Controlla il codice fiscale."));
+    modulo->addRow(impPaziente, btnCodFisc);
+
+    auto *colonna = new QVBoxLayout;
+    auto tasto = [&](QPushButton *&b, const char *nome, const char *testo) {
+        b = Finestre::pulsante(this, QString::fromLatin1(nome), QString::fromUtf8(testo));
+        colonna->addWidget(b);
+    };
+    tasto(cmdNumerazione, "cmdNumerazione", "N");
+    tasto(cmdFile, "cmdFile", "Allega file");
+    tasto(cmdTrova, "cmdTrova", "Trova");
+    tasto(cmdDuplica, "cmdDuplica", "Emergenze");
+    tasto(cmdEsporta, "cmdEsporta", "Esporta archivio");
+    tasto(cmdGuida, "cmdGuida", "Guida");
+    tasto(cmdEsci, "cmdEsci", "Esci");
+    colonna->addStretch();
+    auto *h = new QHBoxLayout(this);
+    h->addLayout(modulo, 1);
+    h->addLayout(colonna);
+
     connect(cmdEsci, &QPushButton::clicked, this, &FinestraBase::chiudi);
+    connect(impPaziente, &QToolButton::clicked, this, &TfrmReferti::impPazienteClick);
+    connect(cmdTrova, &QPushButton::clicked, this, &TfrmReferti::cmdTrovaClick);
+    connect(cmdFile, &QPushButton::clicked, this, &TfrmReferti::cmdFileClick);
+    connect(cmdNumerazione, &QPushButton::clicked, this, &TfrmReferti::cmdNumerazioneClick);
+    connect(cmdDuplica, &QPushButton::clicked, this, &TfrmReferti::cmdDuplicaClick);
+    connect(cmdEsporta, &QPushButton::clicked, this, &TfrmReferti::cmdEsportaClick);
+    connect(cmdGuida, &QPushButton::clicked, this, &TfrmReferti::cmdGuidaClick);
+    connect(btnCodFisc, &QToolButton::clicked, this, &TfrmReferti::btnCodFiscClick);
 }
+
+void TfrmReferti::impPazienteClick()
+{
+    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) { t->lblMemory->setText(QStringLiteral("referti")); });
+}
+
+void TfrmReferti::cmdTrovaClick()
+{
+    Schermi::modale<TfrmTrovaReferti>(this, [](TfrmTrovaReferti *t) { t->lblMemory->setText(QStringLiteral("referti")); });
+}
+
+void TfrmReferti::cmdFileClick()
+{
+    Schermi::modale<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella *a) {
+        a->lblMemory->setText(QStringLiteral("referti"));
+        QLineEdit *caselle[] = {a->txtFile01, a->txtFile02, a->txtFile03, a->txtDesc01, a->txtDesc02, a->txtDesc03};
+        QLabel *etichette[] = {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
+        for (int i = 0; i < 6; ++i)
+            caselle[i]->setText(Testo::trim(etichette[i]->text()));
+    });
+}
+
+void TfrmReferti::cmdNumerazioneClick()
+{
+    Schermi::modale<TfrmNumerazione>(this, [](TfrmNumerazione *n) {
+        n->lblMemory->setText(QStringLiteral("referti"));
+        n->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione referti"));
+    });
+}
+
+void TfrmReferti::cmdDuplicaClick() { Schermi::modale<TfrmRefertiEmergenze>(this); }
+void TfrmReferti::cmdEsportaClick() { Schermi::modale<TfrmExpReferti>(this); }
+
+void TfrmReferti::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, QStringLiteral("Applicazione Emissione Referti."),
+                      QStringLiteral("L'applicazione Emissione Referti tiene un archivio dei referti per ogni anno "
+                                     "solare."));
+}
+
+void TfrmReferti::btnCodFiscClick() { ApriControllo::apri(this, Testo::trim(txtCodFisc->text())); }

@@ -1,9 +1,12 @@
 #pragma once
+// The report card. This module holds the routing of the card's doors to
+// the other report screens.
 #include "shell/FinestraBase.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 class TfrmReferti : public FinestraBase
 {
@@ -11,20 +14,24 @@ class TfrmReferti : public FinestraBase
 public:
     explicit TfrmReferti(QWidget *parent = nullptr);
     QPushButton *cmdEsci;
-    QPushButton *impPaziente;
+    QToolButton *impPaziente;
     QPushButton *cmdTrova;
     QPushButton *cmdFile;
     QPushButton *cmdNumerazione;
     QPushButton *cmdDuplica;
     QPushButton *cmdEsporta;
     QPushButton *cmdGuida;
-    QPushButton *btnCodFisc;
-    QLineEdit *txtPaziente;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtSesso;
-    QLineEdit *txtDataNasc;
-    QLineEdit *txtRecapito;
-    QLineEdit *txtTessera;
-    QLineEdit *txtAsl;
+    QToolButton *btnCodFisc;
+    QLineEdit *txtPaziente, *txtCodFisc, *txtSesso, *txtDataNasc, *txtRecapito, *txtTessera, *txtAsl;
     QLabel *lblFile;
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+
+    void impPazienteClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdNumerazioneClick();
+    void cmdDuplicaClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void btnCodFiscClick();
 };

@@ -3,6 +3,7 @@
 // end of the program.
 #include "analyses/AnalisiCliniche.h"
 #include "analyses/MenuAnalisi.h"
+#include "reports/ExpReferti.h"
 #include "patients/Clienti.h"
 #include "reports/MenuReferti.h"
 #include "reports/Referti.h"
@@ -42,6 +43,8 @@ private slots:
     void ritornoAlMenu();
     void sottomenuAnalisi();
     void sottomenuReferti();
+    void dialoghi_data();
+    void dialoghi();
     void schermateDelMenu();
     void collegamenti();
     void fine_data();
@@ -208,6 +211,68 @@ void TestNavigazione::sottomenuReferti()
     QCOMPARE(r->windowTitle(), QStringLiteral(" Morvanti 3.0 - Emissione referti anno 2024"));
     QCOMPARE(r->lblFile->text(), m_cartella->file(QStringLiteral("2024.ref")));
     QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("2024.ref"))));
+}
+
+void TestNavigazione::dialoghi_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("atteso"); // class|tag|title of the fresh dialog
+    auto riga = [](const char *s, const char *c, const char *a) {
+        QTest::addRow("%s.%s", s, c) << QString::fromLatin1(s) << QString::fromLatin1(c) << QString::fromUtf8(a);
+    };
+    riga("TfrmMenuAnalisi", "btnSeleziona", "TfrmTrovaClienti|menuanalisi| Trova pazienti in archivio");
+    riga("TfrmMenuAnalisi", "btnEsamiFrequenti", "TfrmListaPresc|| Gestione elenco esami frequenti");
+    riga("TfrmMenuAnalisi", "imgGuida", "TfrmGuida|| Guida all'utilizzo del software");
+    riga("TfrmAnalisiCliniche", "cmdTrova", "TfrmTrovaAnalisi|analisicliniche| Trova analisi cliniche in archivio");
+    riga("TfrmAnalisiCliniche", "cmdFile", "TfrmAllegaCartella|analisicliniche| Allega file");
+    riga("TfrmAnalisiCliniche", "txtData", "TfrmCalendario|analisi_data| Importazione data");
+    riga("TfrmAnalisiCliniche", "txtDataRef", "TfrmCalendario|analisi_dataref| Importazione data");
+    riga("TfrmAnalisiCliniche", "btnImpEsame", "TfrmImportaPresc|lblMemory| Importazione dati da elenco esami frequenti");
+    riga("TfrmAnalisiCliniche", "cmdListino", "TfrmAllarmanti|| Riepilogo esami clinici con risultati allarmanti");
+    riga("TfrmAnalisiCliniche", "cmdStampa", "TfrmStampaAnalisi|| Stampa scheda");
+    riga("TfrmAnalisiCliniche", "cmdEsporta", "TfrmExpAnalisi|| Esporta archivio analisi cliniche in Microsoft Excel");
+    riga("TfrmAnalisiCliniche", "cmdGuida", "TfrmGuida|| Guida all'utilizzo del software");
+    riga("TfrmMenuRiepLavoro", "impPaziente", "TfrmTrovaClienti|riepilogo| Trova pazienti in archivio");
+    riga("TfrmMenuReferti", "imgGuida", "TfrmGuida|| Guida all'utilizzo del software");
+    riga("TfrmReferti", "impPaziente", "TfrmTrovaClienti|referti| Trova pazienti in archivio");
+    riga("TfrmReferti", "cmdTrova", "TfrmTrovaReferti|referti| Trova referti in archivio");
+    riga("TfrmReferti", "cmdFile", "TfrmAllegaCartella|referti| Allega file");
+    riga("TfrmReferti", "cmdNumerazione", "TfrmNumerazione|referti| Impostazione inizio numerazione referti");
+    riga("TfrmReferti", "cmdDuplica", "TfrmRefertiEmergenze|| Riepilogo referti per casi di emergenza");
+    riga("TfrmReferti", "cmdEsporta", "TfrmExpReferti|| Esporta archivio referti in Microsoft Excel");
+    riga("TfrmReferti", "cmdGuida", "TfrmGuida|| Guida all'utilizzo del software");
+    riga("TfrmReferti", "btnCodFisc", "TfrmPartitaIva|| Controllo partita IVA");
+}
+
+void TestNavigazione::dialoghi()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QString, controllo);
+    QFETCH(QString, atteso);
+    QWidget *w = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->objectName() == schermo)
+            w = t;
+    QVERIFY(w);
+    Schermi::passa(w, Schermi::avvio());
+    if (schermo == QLatin1String("TfrmReferti"))
+        Schermi::referti()->txtCodFisc->setText(QStringLiteral(" 01234567890 "));
+    QString visto;
+    Modale::intercetta([&](QDialog *d) {
+        auto *m = d->findChild<QLabel *>(QStringLiteral("lblMemory"), Qt::FindDirectChildrenOnly);
+        visto = d->objectName() + QLatin1Char('|') + (m ? m->text() : QString()) + QLatin1Char('|') + d->windowTitle();
+        QCOMPARE(d->parentWidget(), w); // owned by its caller
+        d->accept();
+    });
+    QWidget *c = w->findChild<QWidget *>(controllo);
+    QVERIFY(c);
+    if (auto *b = qobject_cast<QAbstractButton *>(c))
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        QTest::keyClick(c, Qt::Key_A); // any key in a date field opens the picker
+    QCOMPARE(visto, atteso);
+    QVERIFY(w->isVisible());
 }
 
 void TestNavigazione::schermateDelMenu()
