@@ -1,0 +1,50 @@
+#pragma once
+// The list of the search and list screens: one fixed-pitch text line per
+// entry ("Courier New" 12, black), model/view so that tens of thousands of
+// lines fill and scroll at once, with find in list and its remembered key.
+#include "storage/ListaRighe.h"
+
+#include <QListView>
+#include <QStringList>
+
+class ModelloRighe;
+
+class ListaFissa : public QListView
+{
+    Q_OBJECT
+public:
+    explicit ListaFissa(QWidget *parent = nullptr);
+
+    // Replaces every line; ordinate sorts them once by the list order.
+    // The items are at least larghezzaMinima pixels wide, wider when a line
+    // needs it, and the list scrolls sideways.
+    void imposta(QStringList righe, bool ordinate);
+    void svuota();
+    const QStringList &righe() const;
+    int conta() const;
+    QString riga(int i) const;
+
+    int corrente() const; // selected line, -1 when none
+    void seleziona(int i); // selects and scrolls to it; -1 clears the selection
+    QString testoCorrente() const;
+
+    void larghezzaVoci(int minima);
+
+    // Find in list on the button press: the empty-list message, the walk
+    // and the selection. The screen says when the key is forgotten.
+    void trova(const QString &digitato);
+    void dimenticaChiave() { m_trova.dimentica(); }
+    const QString &chiave() const { return m_trova.chiave(); }
+
+signals:
+    void doppioClic(int riga);
+    void invio(int riga);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    ModelloRighe *m_modello;
+    ListaRighe::TrovaInLista m_trova;
+    int m_larghezzaMinima = 0;
+};
