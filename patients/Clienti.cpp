@@ -1,33 +1,308 @@
 #include "patients/Clienti.h"
 
-#include "shell/Finestre.h"
+#include "checks/CodFisc.h"
+#include "checks/PartitaIVA.h"
+#include "patients/AllegaCartella.h"
+#include "patients/Cartella.h"
+#include "patients/ExpClienti.h"
+#include "patients/Ricontatta.h"
+#include "patients/TestiClienti.h"
+#include "patients/TrovaClienti.h"
+#include "shell/Guida.h"
+#include "shell/Messaggi.h"
+#include "shell/OpenURL.h"
+#include "shell/SchedaCard.h"
+#include "shell/Schermi.h"
+#include "storage/CartellaProgramma.h"
+#include "storage/Testo.h"
 
-#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
 
-TfrmClienti::TfrmClienti(QWidget *parent) : FinestraBase(parent, QStringLiteral("TfrmClienti"), QStringLiteral(" Morvanti 3.0 - Anagrafica Pazienti"))
+using P = TSchedaPaziente;
+
+TfrmClienti::TfrmClienti(QWidget *parent)
+    : FinestraBase(parent, QStringLiteral("TfrmClienti"), QStringLiteral(" Morvanti 3.0 - Anagrafica Pazienti"))
 {
-    auto *v = new QVBoxLayout(this);
-    lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
-    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
-    v->addWidget(cmdEsci);
-    cmdTrova = Finestre::pulsante(this, QStringLiteral("cmdTrova"), QStringLiteral("Trova"));
-    v->addWidget(cmdTrova);
-    cmdFile = Finestre::pulsante(this, QStringLiteral("cmdFile"), QStringLiteral("File"));
-    v->addWidget(cmdFile);
-    cmdCartella = Finestre::pulsante(this, QStringLiteral("cmdCartella"), QStringLiteral("Cartella"));
-    v->addWidget(cmdCartella);
-    cmdRicontatta = Finestre::pulsante(this, QStringLiteral("cmdRicontatta"), QStringLiteral("Ricontatta"));
-    v->addWidget(cmdRicontatta);
-    cmdEsporta = Finestre::pulsante(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"));
-    v->addWidget(cmdEsporta);
-    cmdGuida = Finestre::pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"));
-    v->addWidget(cmdGuida);
-    btnCodFisc = Finestre::pulsante(this, QStringLiteral("btnCodFisc"), QStringLiteral("CodFisc"));
-    v->addWidget(btnCodFisc);
-    btnPartitaIva = Finestre::pulsante(this, QStringLiteral("btnPartitaIva"), QStringLiteral("PartitaIva"));
-    v->addWidget(btnPartitaIva);
-    connect(cmdEsci, &QPushButton::clicked, this, &FinestraBase::chiudi);
+    costruisci();
+
+    SchedaCard::Legami l;
+    l.percorso = [] { return CartellaProgramma::file(QStringLiteral("Pazienti.pro")); };
+    l.dimensione = P::Dimensione;
+    l.riempi = [this](QByteArray &r) { riempi(r); };
+    l.mostra = [this](const QByteArray &r) { mostra(r); };
+    l.svuota = [this] { svuota(); };
+    l.primoCampo = [this] { return txtPaziente; };
+    m_scheda = new SchedaCard(this, lblPosizione, l);
+    const auto &a = m_scheda->allegati();
+    lblFile01 = a[0];
+    lblFile02 = a[1];
+    lblFile03 = a[2];
+    lblDesc01 = a[3];
+    lblDesc02 = a[4];
+    lblDesc03 = a[5];
+
+    collega();
+}
+
+const QStringList &TfrmClienti::province()
+{
+    static const QStringList p = QStringLiteral(
+        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE "
+        "FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD "
+        "PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA "
+        "VB VC VE VI VR VT VV").split(QLatin1Char(' '));
+    return p;
+}
+
+QWidget *TfrmClienti::controllo(SchedaPaziente::CampoP campo) const
+{
+    for (std::size_t i = 0; i < SchedaPaziente::controlli.size(); ++i)
+        if (SchedaPaziente::controlli[i].campo == campo)
+            return m_campi[i];
+    if (campo == P::Ricontatta)
+        return chkRicontatta;
+    return nullptr;
+}
+
+namespace {
+QString testoDi(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    return {};
+}
+
+void imposta(QWidget *w, const QString &t)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(t);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setEditText(t);
+}
+} // namespace
+
+// ---- record <-> screen ----------------------------------------------------
+
+void TfrmClienti::riempi(QByteArray &r) const
+{
+    // Field by field in record order: the 30 inputs, the flag, the attachments.
+    for (std::size_t i = 0; i < SchedaPaziente::controlli.size(); ++i)
+        SchedaPaziente::scrivi(r, SchedaPaziente::controlli[i].campo, testoDi(m_campi[i]));
+    SchedaPaziente::scrivi(r, P::Ricontatta, Flag::testo(chkRicontatta->isChecked()));
+    const auto &a = m_scheda->allegati();
+    for (int i = 0; i < 6; ++i)
+        SchedaPaziente::scrivi(r, SchedaPaziente::CampoP(P::File01 + i), a[i]->text());
+}
+
+void TfrmClienti::mostra(const QByteArray &r)
+{
+    for (std::size_t i = 0; i < SchedaPaziente::controlli.size(); ++i)
+        imposta(m_campi[i], SchedaPaziente::leggi(r, SchedaPaziente::controlli[i].campo));
+    // Neither "Sì" nor "No": the box stays as it was.
+    const int flag = Flag::leggi(SchedaPaziente::leggi(r, P::Ricontatta));
+    if (flag >= 0)
+        chkRicontatta->setChecked(flag == 1);
+    const auto &a = m_scheda->allegati();
+    for (int i = 0; i < 6; ++i)
+        a[i]->setText(SchedaPaziente::leggi(r, SchedaPaziente::CampoP(P::File01 + i)));
+}
+
+void TfrmClienti::svuota()
+{
+    for (QWidget *w : m_campi) {
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            c->setCurrentIndex(-1);
+            c->clearEditText();
+        } else {
+            static_cast<QLineEdit *>(w)->clear();
+        }
+    }
+    chkRicontatta->setChecked(false);
+}
+
+void TfrmClienti::mostraScheda(const QByteArray &record, int posizione)
+{
+    m_scheda->mostraRecord(record, posizione);
+}
+
+// ---- showing --------------------------------------------------------------
+
+void TfrmClienti::showEvent(QShowEvent *e)
+{
+    FinestraBase::showEvent(e);
+    // Every showing opens on an empty new card (not a restore from the task bar).
+    if (!e->spontaneous())
+        m_scheda->nuova();
+}
+
+// ---- buttons --------------------------------------------------------------
+
+void TfrmClienti::cmdNuovoClick() { m_scheda->nuova(); }
+
+void TfrmClienti::cmdDuplicaClick() { m_scheda->duplica(); }
+
+void TfrmClienti::cmdSalvaClick()
+{
+    struct Controllo {
+        bool fallito;
+        QWidget *campo;
+        const char16_t *testo;
+    };
+    const Controllo controlli[] = {
+        {Testo::vuotoTrim(txtPaziente->text()), txtPaziente,
+         u"Attenzione: per salvare la scheda è necessario indicare il nome del paziente."},
+        {Testo::vuotoTrim(txtRecapito->text()), txtRecapito,
+         u"Attenzione: per salvare la scheda è necessario indicare il recapito telefonico preferenziale del paziente."},
+        {Testo::vuotoTrim(txtCodFisc->text()), txtCodFisc,
+         u"Attenzione: per salvare la scheda è necessario indicare il codice fiscale del paziente."},
+        {txtCodFisc->text().size() != 16, txtCodFisc,
+         u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."},
+    };
+    for (const Controllo &c : controlli) {
+        if (c.fallito) {
+            Messaggi::avviso(this, QString::fromUtf16(c.testo));
+            c.campo->setFocus();
+            return;
+        }
+    }
+    m_scheda->salva();
+}
+
+void TfrmClienti::cmdPrimoClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Primo); }
+void TfrmClienti::cmdIndietroClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Indietro); }
+void TfrmClienti::cmdAvantiClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Avanti); }
+void TfrmClienti::cmdUltimoClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Ultimo); }
+
+void TfrmClienti::cmdTrovaClick()
+{
+    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) {
+        t->lblMemory->setText(QStringLiteral("clienti"));
+    });
+}
+
+void TfrmClienti::cmdFileClick()
+{
+    Schermi::modale<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella *d) {
+        d->lblMemory->setText(QStringLiteral("clienti"));
+        QLineEdit *caselle[6] = {d->txtFile01, d->txtFile02, d->txtFile03, d->txtDesc01, d->txtDesc02, d->txtDesc03};
+        for (int i = 0; i < 6; ++i)
+            caselle[i]->setText(Testo::trim(m_scheda->allegati()[i]->text()));
+    });
+}
+
+void TfrmClienti::cmdCartellaClick()
+{
+    if (lblPosizione->text().isEmpty()) {
+        Messaggi::avviso(this, QStringLiteral("Attenzione: l'associazione di una cartella ad un paziente pu\u00F2 "
+                                              "avvenire soltanto dopo che la scheda \u00E8 stata inserita in archivio."));
+        return;
+    }
+    const QString posizione = Testo::trim(lblPosizione->text());
+    Schermi::modale<TfrmCartella>(this, [&](TfrmCartella *d) { d->lblMemory->setText(posizione); });
+}
+
+void TfrmClienti::cmdRicontattaClick() { Schermi::modale<TfrmRicontatta>(this); }
+
+void TfrmClienti::cmdEsportaClick() { Schermi::modale<TfrmExpClienti>(this); }
+
+void TfrmClienti::cmdGuidaClick()
+{
+    TfrmGuida::mostra(this, TestiClienti::titoloGuida(), TestiClienti::testoGuida());
+}
+
+void TfrmClienti::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + Testo::trim(txtEmail->text()) + QLatin1Char('"'));
+}
+
+void TfrmClienti::btnCodFiscClick()
+{
+    const QString c = Testo::trim(txtCodFisc->text());
+    const bool cifre = !c.isEmpty() && std::all_of(c.begin(), c.end(), [](QChar ch) {
+        return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    });
+    if (cifre)
+        Schermi::modale<TfrmPartitaIva>(this, [&](TfrmPartitaIva *d) { d->txtPartitaIva->setText(c); });
+    else
+        Schermi::modale<TfrmCodFisc>(this, [&](TfrmCodFisc *d) { d->txtCodFisc->setText(c); });
+}
+
+void TfrmClienti::btnPartitaIvaClick()
+{
+    const QString v = Testo::trim(txtPartitaIva->text());
+    Schermi::modale<TfrmPartitaIva>(this, [&](TfrmPartitaIva *d) { d->txtPartitaIva->setText(v); });
+}
+
+// ---- input rules ----------------------------------------------------------
+
+void TfrmClienti::regolaTesto(QLineEdit *e, bool maiuscolo, bool ripulito)
+{
+    QString t = e->text();
+    if (ripulito)
+        t = Testo::trim(t);
+    if (maiuscolo)
+        t = Testo::maiuscoloAZ(t);
+    if (t != e->text()) {
+        const int cursore = std::min<int>(e->cursorPosition(), t.size());
+        e->setText(t);
+        e->setCursorPosition(cursore);
+    }
+}
+
+bool TfrmClienti::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && (o == txtCodFisc || o == txtPartitaIva)) {
+        // Only Enter, Backspace, Delete, the side arrows, digits and (for the
+        // codice fiscale) the letters A-Z a-z go through.
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const char16_t c = t[0].unicode();
+            const bool cifra = c >= '0' && c <= '9';
+            const bool lettera = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            if (cifra || (lettera && o == txtCodFisc))
+                return false;
+        }
+        return true;
+    }
+    auto *prov = qobject_cast<QComboBox *>(o);
+    if (prov && (prov == txtProvNasc || prov == txtProvRes)) {
+        if (e->type() == QEvent::FocusIn) {
+            // Typing must not be replaced by a list item.
+            const QString t = prov->currentText();
+            prov->setCurrentIndex(-1);
+            prov->setEditText(t);
+        } else if (e->type() == QEvent::FocusOut) {
+            regolaTesto(prov->lineEdit(), true, true);
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                (prov == txtProvNasc ? static_cast<QWidget *>(txtSesso) : txtComuneRes)->setFocus();
+                return true;
+            }
+        }
+    }
+    if (o == txtEmail && e->type() == QEvent::FocusOut)
+        regolaTesto(txtEmail, false, true);
+    return FinestraBase::eventFilter(o, e);
 }

@@ -1,0 +1,128 @@
+// List rules shared by the list screens: sort order, find in list with the
+// remembered key, and the chosen line mapped back to its record.
+#include "storage/ListaRighe.h"
+#include "storage/Testo.h"
+
+#include <QTest>
+
+using ListaRighe::TrovaInLista;
+using Esito = TrovaInLista::Esito;
+
+class TestListaRighe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ordina();
+    void trova_data();
+    void trova();
+    void trovaCicloConLaStessaChiave();
+    void trovaChiaveNuovaRipartedallInizio();
+    void trovaListaVuota();
+    void rigaScelta();
+};
+
+void TestListaRighe::ordina()
+{
+    // A-Z ignore case; other characters by code ('_' 0x5F sits between
+    // upper- and lower-case letters by code, but letters compare lowered);
+    // equal lines keep their order.
+    QStringList r{"bianchi", "Zeta", "Bianchi", "_x", "abc", "\u00C0ndrea", "1 uno", "ABC"};
+    ListaRighe::ordina(r);
+    const QStringList atteso{"1 uno", "_x", "abc", "ABC", "bianchi", "Bianchi", "Zeta", "\u00C0ndrea"};
+    QCOMPARE(r, atteso);
+}
+
+void TestListaRighe::trova_data()
+{
+    QTest::addColumn<QStringList>("righe");
+    QTest::addColumn<int>("selezione");
+    QTest::addColumn<QString>("chiave");
+    QTest::addColumn<int>("esito");
+    QTest::addColumn<int>("attesa");
+
+    const QStringList r{"Rossi Mario", "Bianchi Anna", "ROSSI Luca", "Verdi"};
+    QTest::newRow("first match from the top") << r << 3 << "rossi" << int(Esito::Trovata) << 0;
+    QTest::newRow("no selection, first line tested first") << r << -1 << "ROSSI" << int(Esito::Trovata) << 0;
+    QTest::newRow("key kept with its blanks") << r << 0 << "i a" << int(Esito::Trovata) << 1;
+    QTest::newRow("no match keeps the selection") << r << 2 << "neri" << int(Esito::NessunaRiga) << 2;
+    QTest::newRow("no match and no selection selects the first") << r << -1 << "neri" << int(Esito::NessunaRiga) << 0;
+    QTest::newRow("empty key matches nothing") << r << 1 << "" << int(Esito::NessunaRiga) << 1;
+    QTest::newRow("accented capital is not lowered") << QStringList{"\u00C8 qui", "\u00E8 qui"} << 0 << "\u00E8"
+                                                     << int(Esito::Trovata) << 1;
+}
+
+void TestListaRighe::trova()
+{
+    QFETCH(QStringList, righe);
+    QFETCH(int, selezione);
+    QFETCH(QString, chiave);
+    TrovaInLista t;
+    QFETCH(int, esito);
+    QFETCH(int, attesa);
+    const auto r = t.trova(righe, selezione, chiave);
+    QCOMPARE(int(r.esito), esito);
+    QCOMPARE(r.selezione, attesa);
+    QCOMPARE(t.chiave(), Testo::minuscoloAZ(chiave));
+}
+
+void TestListaRighe::trovaCicloConLaStessaChiave()
+{
+    // Pressing again with the same key steps through the matches in a
+    // circle; with one matching line the selection stays on it.
+    const QStringList r{"Rossi Mario", "Bianchi", "Rossetti", "Verdi", "rossini"};
+    TrovaInLista t;
+    int sel = -1;
+    QList<int> visti;
+    for (int i = 0; i < 5; ++i) {
+        const auto x = t.trova(r, sel, QStringLiteral("Ross"));
+        QCOMPARE(x.esito, Esito::Trovata);
+        sel = x.selezione;
+        visti << sel;
+    }
+    QCOMPARE(visti, (QList<int>{0, 2, 4, 0, 2}));
+
+    TrovaInLista u;
+    sel = 3;
+    for (int i = 0; i < 3; ++i) {
+        const auto x = u.trova(r, sel, QStringLiteral("verdi"));
+        QCOMPARE(x.esito, Esito::Trovata);
+        sel = x.selezione;
+        QCOMPARE(sel, 3);
+    }
+}
+
+void TestListaRighe::trovaChiaveNuovaRipartedallInizio()
+{
+    const QStringList r{"Anna Rossi", "Bruno", "Carla Rossi", "Dario"};
+    TrovaInLista t;
+    QCOMPARE(t.trova(r, -1, QStringLiteral("rossi")).selezione, 0);
+    QCOMPARE(t.trova(r, 0, QStringLiteral("rossi")).selezione, 2);
+    // A different key starts again at the first line, tested first.
+    QCOMPARE(t.trova(r, 2, QStringLiteral("a")).selezione, 0);
+    // The remembered key is compared after lowering: "A" is the same key.
+    QCOMPARE(t.trova(r, 0, QStringLiteral("A")).selezione, 2);
+    t.dimentica();
+    QCOMPARE(t.trova(r, 2, QStringLiteral("a")).selezione, 0);
+}
+
+void TestListaRighe::trovaListaVuota()
+{
+    TrovaInLista t;
+    const auto r = t.trova({}, -1, QStringLiteral("x"));
+    QCOMPARE(r.esito, Esito::ListaVuota);
+    QCOMPARE(r.selezione, -1);
+    QCOMPARE(ListaRighe::testoListaVuota,
+             QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+void TestListaRighe::rigaScelta()
+{
+    ListaRighe::RigaScelta s(QStringLiteral("Rossi   Tel. 1   "));
+    QVERIFY(s.corrisponde(QStringLiteral("Rossi   Tel. 1")));
+    QVERIFY(s.corrisponde(QStringLiteral("\tRossi   Tel. 1 ")));
+    QVERIFY(!s.corrisponde(QStringLiteral("rossi   Tel. 1")));
+    QVERIFY(!s.corrisponde(QStringLiteral("Rossi  Tel. 1")));
+}
+
+QTEST_MAIN(TestListaRighe)
+#include "TestListaRighe.moc"
