@@ -10,7 +10,12 @@
 #include "storage/Orologio.h"
 #include "support/Supporto.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -65,6 +70,7 @@ private slots:
     void pdfNonScrivibile();
     void soggettoAggiunto();
     void dialogoAnnullato();
+    void dialogoPagineECopie();
 
 private:
     std::unique_ptr<Supporto::CartellaProva> m_cartella;
@@ -251,6 +257,54 @@ void TestStampaPdf::dialogoAnnullato()
     QVERIFY(visto);
     QCOMPARE(ServizioStampa::ultimaStampa().titolo, prima.titolo);
     QCOMPARE(ServizioStampa::ultimaStampa().pagine.size(), prima.pagine.size());
+    QVERIFY(Messaggi::registro().isEmpty());
+}
+
+void TestStampaPdf::dialogoPagineECopie()
+{
+    // The real print path: Qt's print dialog, in Italian, printing to a PDF
+    // file pages 2 to 3 of a 3-page list, two collated copies.
+    const QString file = m_cartella->file(QStringLiteral("dialogo.pdf"));
+    QString titolo;
+    int massimo = 0;
+    Modale::intercetta([&](QDialog *d) {
+        titolo = d->windowTitle();
+        auto *stampanti = d->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *nome = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *intervallo = d->findChild<QRadioButton *>(QStringLiteral("printRange"));
+        auto *da = d->findChild<QSpinBox *>(QStringLiteral("from"));
+        auto *a = d->findChild<QSpinBox *>(QStringLiteral("to"));
+        auto *copie = d->findChild<QSpinBox *>(QStringLiteral("copies"));
+        auto *fascicola = d->findChild<QCheckBox *>(QStringLiteral("collate"));
+        if (!stampanti || !nome || !intervallo || !da || !a || !copie || !fascicola) {
+            d->reject();
+            return;
+        }
+        stampanti->setCurrentIndex(stampanti->count() - 1);  // print to file
+        nome->setText(file);
+        intervallo->setChecked(true);
+        massimo = a->maximum();
+        da->setValue(2);
+        a->setValue(3);
+        copie->setValue(2);
+        fascicola->setChecked(true);
+        d->accept();
+    });
+    const QStringList righe = righeLista(150);
+    StampaLista::stampa(nullptr, QStringLiteral("Riepilogo referti in archivio"), righe);
+
+    QCOMPARE(titolo, QStringLiteral("Stampa"));
+    QCOMPARE(massimo, 3);
+    QCOMPARE(voce(poppler(QStringLiteral("pdfinfo"), {file}), QStringLiteral("Pages")), QStringLiteral("4"));
+    QStringList pagine = testoPdf(file).split(QLatin1Char('\f'));
+    for (QString &p : pagine)
+        p = p.simplified();
+    for (int copia : {0, 2}) {
+        QVERIFY(pagine[copia].startsWith(righe[53].simplified()));
+        QVERIFY(pagine[copia + 1].startsWith(righe[109].simplified()));
+        QVERIFY(pagine[copia + 1].contains(QStringLiteral("Stampa eseguita in data 05/03/2024")));
+    }
+    QVERIFY(!pagine.join(QString()).contains(QStringLiteral("Riepilogo referti")));
     QVERIFY(Messaggi::registro().isEmpty());
 }
 
