@@ -7,12 +7,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace Identificativi {
 
 namespace {
 constexpr int larghezza = 520;
-}
+
+// The length limit of a field applied to the user's edits only. (The
+// field's own maximum length would also cut a longer value set by the
+// caller, and the check would then judge a different code.) An edit that
+// grows the text past the limit loses the characters just inserted that do
+// not fit; a longer value can still be shortened.
+class LimiteDigitazione : public QObject
+{
+public:
+    LimiteDigitazione(QLineEdit *campo, int limite) : QObject(campo), m_campo(campo), m_limite(limite)
+    {
+        connect(campo, &QLineEdit::textEdited, this, &LimiteDigitazione::modificato);
+        connect(campo, &QLineEdit::textChanged, this, [this] { m_precedente = m_campo->text(); });
+    }
+
+private:
+    void modificato(const QString &nuovo)
+    {
+        const qsizetype consentiti = std::max<qsizetype>(m_limite, m_precedente.size());
+        if (nuovo.size() <= consentiti)
+            return;
+        const qsizetype eccesso = nuovo.size() - consentiti;
+        const int cursore = m_campo->cursorPosition();
+        const qsizetype inizio = std::max<qsizetype>(0, cursore - eccesso);
+        m_campo->setText(QString(nuovo).remove(inizio, eccesso));
+        m_campo->setCursorPosition(int(inizio));
+    }
+
+    QLineEdit *m_campo;
+    int m_limite;
+    QString m_precedente;
+};
+} // namespace
 
 QLabel *banner(QWidget *padre, const QString &titolo, const QString &sottotitolo)
 {
@@ -39,7 +72,7 @@ QLineEdit *campo(QWidget *padre, const QString &nome, int lunghezza, const QStri
 {
     auto *e = new QLineEdit(padre);
     e->setObjectName(nome);
-    e->setMaxLength(lunghezza);
+    new LimiteDigitazione(e, lunghezza);
     QFont f(QStringLiteral("Courier New"), 20, QFont::Bold);
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);

@@ -71,6 +71,7 @@ private slots:
     void partitaIvaControllo();
     void partitaIvaInvioETab();
     void partitaIvaPrecompilata();
+    void partitaIvaPrecompilataLunga();
 
 private:
     std::unique_ptr<Supporto::CartellaProva> m_cartella;
@@ -85,7 +86,6 @@ void TestDialoghiControllo::codFiscAspetto()
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
              QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."));
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("txtCodFisc")), d.txtCodFisc);
-    QCOMPARE(d.txtCodFisc->maxLength(), 16);
     QCOMPARE(d.txtCodFisc->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(d.txtCodFisc->font().pointSize(), 20);
     QVERIFY(d.txtCodFisc->font().bold());
@@ -108,6 +108,17 @@ void TestDialoghiControllo::codFiscDigitazione()
     digita(d.txtCodFisc, QStringLiteral("x "));
     QCOMPARE(d.txtCodFisc->text(), QStringLiteral("RX SSMRà"));
     QCOMPARE(d.txtCodFisc->cursorPosition(), 3);
+
+    // At most 16 characters by typing or pasting; a paste keeps what fits.
+    d.txtCodFisc->clear();
+    QTest::keyClicks(d.txtCodFisc, QStringLiteral("RSSMRA85T10A562SX"));
+    QCOMPARE(d.txtCodFisc->text(), QStringLiteral("RSSMRA85T10A562S"));
+    QTest::keyClick(d.txtCodFisc, Qt::Key_Backspace);
+    QTest::keyClick(d.txtCodFisc, Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(d.txtCodFisc, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.txtCodFisc->text(), QStringLiteral("ARSSMRA85T10A562"));
+    QCOMPARE(d.txtCodFisc->cursorPosition(), 1);
     QVERIFY(Messaggi::registro().isEmpty());
 }
 
@@ -208,7 +219,6 @@ void TestDialoghiControllo::partitaIvaAspetto()
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
              QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."));
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("txtPartitaIva")), d.txtPartitaIva);
-    QCOMPARE(d.txtPartitaIva->maxLength(), 11);
     QCOMPARE(d.txtPartitaIva->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(d.txtPartitaIva->font().pointSize(), 20);
     QVERIFY(d.txtPartitaIva->font().bold());
@@ -232,10 +242,13 @@ void TestDialoghiControllo::partitaIvaTasti()
     QTest::keyClick(d.txtPartitaIva, Qt::Key_Right);
     QTest::keyClicks(d.txtPartitaIva, QStringLiteral("9"));
     QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("012345689"));
+    QTest::keyClick(d.txtPartitaIva, Qt::Key_End);
+    QTest::keyClicks(d.txtPartitaIva, QStringLiteral("1234"));
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("01234568912"));
     // Pasting by keyboard is a key like any other.
     QApplication::clipboard()->setText(QStringLiteral("ab"));
     QTest::keyClick(d.txtPartitaIva, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("012345689"));
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("01234568912"));
     QVERIFY(Messaggi::registro().isEmpty());
 }
 
@@ -325,6 +338,33 @@ void TestDialoghiControllo::partitaIvaPrecompilata()
     QCOMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro().first().tipo, Tipo::Avviso);
     QCOMPARE(Messaggi::registro().first().testo, ivaErrata);
+}
+
+// A longer value handed over by a card (a codice fiscale field holds up to
+// 16 digits) is checked whole: it gets the length message, not a verdict
+// on its first 11 digits. The user can shorten it but not lengthen it.
+void TestDialoghiControllo::partitaIvaPrecompilataLunga()
+{
+    TfrmPartitaIva d;
+    d.txtPartitaIva->setText(QStringLiteral("0123456063712345"));
+    attiva(&d);
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("0123456063712345"));
+    QTest::mouseClick(d.btnControlla, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro().first().testo, ivaLunghezza);
+    QVERIFY(d.isVisible());
+
+    QTest::keyClick(d.txtPartitaIva, Qt::Key_End);
+    QTest::keyClicks(d.txtPartitaIva, QStringLiteral("9"));
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("0123456063712345"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(d.txtPartitaIva, Qt::Key_Backspace);
+    QTest::keyClicks(d.txtPartitaIva, QStringLiteral("9"));
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("01234560637"));
+    QTest::mouseClick(d.btnControlla, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().size(), 2);
+    QCOMPARE(Messaggi::registro().last().tipo, Tipo::Informazione);
+    QVERIFY(!d.isVisible());
 }
 
 QTEST_MAIN(TestDialoghiControllo)
