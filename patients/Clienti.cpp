@@ -1,6 +1,6 @@
 #include "patients/Clienti.h"
 
-#include "checks/CodFisc.h"
+#include "checks/ApriControllo.h"
 #include "checks/PartitaIVA.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
@@ -224,17 +224,7 @@ void TfrmClienti::btnEmailClick()
     TMisc::Open(QStringLiteral("\"mailto:") + Testo::trim(txtEmail->text()) + QLatin1Char('"'));
 }
 
-void TfrmClienti::btnCodFiscClick()
-{
-    const QString c = Testo::trim(txtCodFisc->text());
-    const bool cifre = !c.isEmpty() && std::all_of(c.begin(), c.end(), [](QChar ch) {
-        return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    });
-    if (cifre)
-        Schermi::modale<TfrmPartitaIva>(this, [&](TfrmPartitaIva *d) { d->txtPartitaIva->setText(c); });
-    else
-        Schermi::modale<TfrmCodFisc>(this, [&](TfrmCodFisc *d) { d->txtCodFisc->setText(c); });
-}
+void TfrmClienti::btnCodFiscClick() { ApriControllo::apri(this, Testo::trim(txtCodFisc->text())); }
 
 void TfrmClienti::btnPartitaIvaClick()
 {
