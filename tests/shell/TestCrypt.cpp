@@ -1,6 +1,9 @@
 // Password scrambling.
 #include "shell/Crypt.h"
 
+#include "storage/Ini.h"
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -14,6 +17,7 @@ private slots:
     void decrypt_data();
     void decrypt();
     void memorizzabile();
+    void fileInstallato();
 };
 
 void TestCrypt::vettori_data()
@@ -77,6 +81,17 @@ void TestCrypt::memorizzabile()
     QVERIFY(FilePassword::memorizzabile(QStringLiteral("PERÒ")));
     QVERIFY(!FilePassword::memorizzabile(QStringLiteral("€URO"))); // U+20AC would store as 0xAC
     QCOMPARE(FilePassword::normalizza(QStringLiteral("  parola è \t")), QStringLiteral("PAROLA è"));
+}
+
+void TestCrypt::fileInstallato()
+{
+    // The shipped file holds the initial password, and the build places a
+    // copy next to the program (kept as it is once there: the user may have
+    // changed the password since).
+    const QString v = Ini::leggi(QStringLiteral(FILE_PASSWORD_ORIGINALE), QStringLiteral("Accesso"),
+                                 QStringLiteral("Valore"));
+    QCOMPARE(Crypt::Decrypt(v), QStringLiteral("PAROLAINIZIALE"));
+    QVERIFY(QFile::exists(QStringLiteral(FILE_PASSWORD)));
 }
 
 QTEST_GUILESS_MAIN(TestCrypt)

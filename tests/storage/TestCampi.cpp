@@ -1,6 +1,7 @@
 // Code page, text rules, field codecs and the three record layouts,
 // checked against bytes written by hand.
 #include "storage/Cp1252.h"
+#include "storage/Formati.h"
 #include "storage/Schede.h"
 #include "storage/Testo.h"
 
@@ -23,6 +24,7 @@ private slots:
     void letturaZero();
     void scrittura();
     void flag();
+    void formati();
 };
 
 void TestCampi::codicePagina()
@@ -204,6 +206,21 @@ void TestCampi::flag()
     QCOMPARE(Flag::leggi(QStringLiteral("No")), 0);
     QCOMPARE(Flag::leggi(QString()), -1);
     QCOMPARE(Flag::leggi(QStringLiteral("Si")), -1);
+}
+
+void TestCampi::formati()
+{
+    // Whatever the system locale, dates are dd/mm/yyyy and decimals use a comma.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Formati::applica();
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(QLocale().toString(12.5, 'f', 2), QStringLiteral("12,50"));
+    QCOMPARE(Formati::data(QDate(2025, 3, 7)), QStringLiteral("07/03/2025"));
+    QCOMPARE(Formati::leggiData(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
+    QVERIFY(!Formati::leggiData(QStringLiteral("30/02/2024")).isValid());
+    QVERIFY(!Formati::leggiData(QStringLiteral("7/3/25")).isValid());
+    QCOMPARE(Formati::numero(1234.5, 2), QStringLiteral("1234,50"));
+    QCOMPARE(Formati::oraLunga(QTime(9, 5, 3)), QStringLiteral("09:05:03"));
 }
 
 QTEST_GUILESS_MAIN(TestCampi)
