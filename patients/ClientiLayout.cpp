@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <type_traits>
+
 using P = TSchedaPaziente;
 using FigureScheda::Figura;
 
@@ -94,6 +96,7 @@ void TfrmClienti::costruisci()
         "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 4px; }"
         "QGroupBox QLabel { font-weight: normal; color: #1a1a1a; }"
         "QGroupBox QCheckBox { font-weight: normal; color: #1a1a1a; }"
+        "QGroupBox QLineEdit, QGroupBox QComboBox { font-weight: normal; font-size: 11pt; min-height: 25px; }"
         "QFrame#panPulsanti { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #dce8f5, stop:1 #c7d9ee);"
         " border: 1px solid #9fb6d3; border-radius: 6px; }"
         "QFrame#panPulsanti QPushButton { text-align: left; padding: 3px 8px; min-height: 30px; }"
@@ -185,56 +188,77 @@ void TfrmClienti::costruisci()
     btnCodFisc = piccolo(grp3, QStringLiteral("btnCodFisc"), Figura::Controllo);
     btnPartitaIva = piccolo(grp3, QStringLiteral("btnPartitaIva"), Figura::Controllo);
 
+    // Rows share out the free height evenly.
+    auto aggiungi = [](QVBoxLayout *c, auto *elemento) {
+        if (c->count() > 0)
+            c->addStretch(1);
+        if constexpr (std::is_base_of_v<QLayout, std::remove_pointer_t<decltype(elemento)>>)
+            c->addLayout(elemento);
+        else
+            c->addWidget(elemento);
+    };
     // Section 1: personal data and residence.
-    c1->addLayout(riga({{blocco(grp1, QStringLiteral("Cognome e nome:"), txtPaziente), 1},
+    aggiungi(c1, riga({{blocco(grp1, QStringLiteral("Cognome e nome:"), txtPaziente), 1},
                         {blocco(grp1, QStringLiteral("Data di nascita:"), txtDataNasc), 0}}));
-    c1->addLayout(riga({{blocco(grp1, QStringLiteral("Comune di nascita:"), txtComuneNasc), 3},
+    aggiungi(c1, riga({{blocco(grp1, QStringLiteral("Comune di nascita:"), txtComuneNasc), 3},
                         {blocco(grp1, QStringLiteral("Prov."), txtProvNasc), 0},
                         {blocco(grp1, QStringLiteral("Sesso:"), txtSesso), 0},
                         {blocco(grp1, QStringLiteral("Tel. preferenziale:"), txtRecapito), 2}}));
-    c1->addLayout(riga({{blocco(grp1, QStringLiteral("Residente in Via / Piazza e numero civico:"), txtIndirizzoRes), 1}}));
-    c1->addLayout(riga({{blocco(grp1, QStringLiteral("Prov."), txtProvRes), 0},
+    aggiungi(c1, riga({{blocco(grp1, QStringLiteral("Residente in Via / Piazza e numero civico:"), txtIndirizzoRes), 1}}));
+    aggiungi(c1, riga({{blocco(grp1, QStringLiteral("Prov."), txtProvRes), 0},
                         {blocco(grp1, QStringLiteral("Comune di residenza:"), txtComuneRes), 3},
                         {blocco(grp1, QStringLiteral("CAP:"), txtCapRes), 0}}));
-    c1->addLayout(riga({{blocco(grp1, QStringLiteral("Professione:"), txtProfessione), 1},
+    aggiungi(c1, riga({{blocco(grp1, QStringLiteral("Professione:"), txtProfessione), 1},
                         {blocco(grp1, QStringLiteral("ASL:"), txtASL), 1}}));
     // Section 2: telephones and e-mail.
-    c2->addLayout(riga({{blocco(grp2, QStringLiteral("Tel. casa:"), txtTelCasa), 1},
+    aggiungi(c2, riga({{blocco(grp2, QStringLiteral("Tel. casa:"), txtTelCasa), 1},
                         {blocco(grp2, QStringLiteral("Tel. ufficio:"), txtTelUff), 1},
                         {blocco(grp2, QStringLiteral("Tel. cellulare:"), txtTelCel), 1}}));
-    c2->addLayout(riga({{blocco(grp2, QStringLiteral("Fax:"), txtFax), 1},
+    aggiungi(c2, riga({{blocco(grp2, QStringLiteral("Fax:"), txtFax), 1},
                         {blocco(grp2, QStringLiteral("E-mail:"), txtEmail, btnEmail), 2}}));
     // Section 3: identifiers.
-    c3->addLayout(riga({{blocco(grp3, QStringLiteral("Codice fiscale:"), txtCodFisc, btnCodFisc), 3},
+    aggiungi(c3, riga({{blocco(grp3, QStringLiteral("Codice fiscale:"), txtCodFisc, btnCodFisc), 3},
                         {blocco(grp3, QStringLiteral("Tessera sanitaria n."), txtTessera), 3}}));
-    c3->addLayout(riga({{blocco(grp3, QStringLiteral("Gruppo sanguigno:"), txtGruppo), 0},
+    aggiungi(c3, riga({{blocco(grp3, QStringLiteral("Gruppo sanguigno:"), txtGruppo), 0},
                         {blocco(grp3, QStringLiteral("Partita IVA:"), txtPartitaIva, btnPartitaIva), 2},
                         {blocco(grp3, QStringLiteral("Vaccinazioni:"), txtVaccinazioni), 4}}));
     // Section 4: clinical situation.
-    c4->addLayout(blocco(grp4, QStringLiteral("Patologie:"), txtPatologie));
-    c4->addLayout(blocco(grp4, QStringLiteral("Allergie e intolleranze:"), txtAllergie));
-    c4->addLayout(blocco(grp4, QStringLiteral("Farmaci assunti:"), txtFarmaci));
-    c4->addLayout(blocco(grp4, QStringLiteral("Interventi subiti:"), txtInterventi));
-    c4->addLayout(blocco(grp4, QStringLiteral("Protesi:"), txtProtesi));
-    c4->addLayout(blocco(grp4, QStringLiteral("Handicap psicomotori:"), txtHandicap));
+    aggiungi(c4, blocco(grp4, QStringLiteral("Patologie:"), txtPatologie));
+    aggiungi(c4, blocco(grp4, QStringLiteral("Allergie e intolleranze:"), txtAllergie));
+    aggiungi(c4, blocco(grp4, QStringLiteral("Farmaci assunti:"), txtFarmaci));
+    aggiungi(c4, blocco(grp4, QStringLiteral("Interventi subiti:"), txtInterventi));
+    aggiungi(c4, blocco(grp4, QStringLiteral("Protesi:"), txtProtesi));
+    aggiungi(c4, blocco(grp4, QStringLiteral("Handicap psicomotori:"), txtHandicap));
     // Section 5: pending questions, recontact, notes.
-    c5->addLayout(blocco(grp5, QStringLiteral("Questioni in sospeso:"), txtQuestioni));
-    c5->addWidget(chkRicontatta);
-    c5->addLayout(blocco(grp5, QStringLiteral("Note:"), txtNote));
-    for (QVBoxLayout *c : {c1, c2, c3, c4, c5})
-        c->addStretch();
+    {
+        // The recontact box sits on the caption line of the pending questions.
+        QVBoxLayout *q = blocco(grp5, QStringLiteral("Questioni in sospeso:"), txtQuestioni);
+        auto *testa = new QHBoxLayout;
+        QLayoutItem *didascalia = q->takeAt(0);
+        testa->addWidget(didascalia->widget());
+        delete didascalia;
+        testa->addStretch();
+        testa->addWidget(chkRicontatta);
+        q->insertLayout(0, testa);
+        aggiungi(c5, q);
+    }
+    aggiungi(c5, blocco(grp5, QStringLiteral("Note:"), txtNote));
 
-    auto *griglia = new QGridLayout(panContainer);
-    griglia->setContentsMargins(0, 0, 0, 0);
-    griglia->setHorizontalSpacing(10);
-    griglia->setVerticalSpacing(6);
-    griglia->addWidget(grp1, 0, 0);
-    griglia->addWidget(grp2, 1, 0);
-    griglia->addWidget(grp3, 2, 0);
-    griglia->addWidget(grp4, 0, 1, 2, 1);
-    griglia->addWidget(grp5, 2, 1);
-    griglia->setColumnStretch(0, 11);
-    griglia->setColumnStretch(1, 9);
+    // Two columns, each sharing its own free height among its sections.
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(6);
+    sinistra->addWidget(grp1, 5);
+    sinistra->addWidget(grp2, 2);
+    sinistra->addWidget(grp3, 2);
+    auto *destra = new QVBoxLayout;
+    destra->setSpacing(6);
+    destra->addWidget(grp4, 6);
+    destra->addWidget(grp5, 2);
+    auto *colonne = new QHBoxLayout(panContainer);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(10);
+    colonne->addLayout(sinistra, 11);
+    colonne->addLayout(destra, 9);
 
     // The button column.
     auto *panPulsanti = new QFrame(this);

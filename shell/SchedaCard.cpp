@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -118,9 +119,44 @@ void SchedaCard::mostraRecord(const QByteArray &record, int posizione)
     m_posizione->setText(QString::number(posizione));
 }
 
+namespace {
+// Keeps the card's shortcuts working while a field has the focus: a line
+// edit would otherwise claim some of them for itself (Ctrl+D deletes a
+// character on some desktops).
+class Scorciatoie : public QObject
+{
+public:
+    using QObject::QObject;
+    QList<QKeySequence> tasti;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            const QKeySequence k(static_cast<QKeyEvent *>(e)->keyCombination());
+            if (tasti.contains(k)) {
+                e->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
+
 void SchedaCard::scorciatoia(QAbstractButton *b, const QKeySequence &tasti)
 {
-    auto *s = new QShortcut(tasti, b->window());
+    QWidget *finestra = b->window();
+    auto *filtro = finestra->findChild<Scorciatoie *>(QStringLiteral("scorciatoieScheda"), Qt::FindDirectChildrenOnly);
+    if (!filtro) {
+        filtro = new Scorciatoie(finestra);
+        filtro->setObjectName(QStringLiteral("scorciatoieScheda"));
+    }
+    filtro->tasti.append(tasti);
+    for (QWidget *w : finestra->findChildren<QWidget *>())
+        w->installEventFilter(filtro);
+
+    auto *s = new QShortcut(tasti, finestra);
     s->setContext(Qt::WindowShortcut);
     QObject::connect(s, &QShortcut::activated, b, [b] {
         if (b->isVisible() && b->isEnabled())

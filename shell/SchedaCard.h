@@ -57,7 +57,9 @@ public:
     void erroreArchivio(Messaggi::Tipo tipo = Messaggi::Tipo::Errore) const;
 
     // Shared pieces of the card screens' keyboard use: the shortcut presses
-    // the button while it is visible and enabled, and is added to its tooltip.
+    // the button while it is visible and enabled, works while any field has
+    // the focus (call it once the screen's controls exist), and is added to
+    // the button's tooltip.
     static void scorciatoia(QAbstractButton *b, const QKeySequence &tasti);
     // Empties line edits, text edits and combo boxes (no selection), clears
     // check boxes, under each of the given widgets.

@@ -282,6 +282,13 @@ void TestClienti::navigazione()
     QCOMPARE(c->lblPosizione->text(), QStringLiteral("3"));
     QTest::keyClick(c, Qt::Key_PageUp, Qt::AltModifier);
     QCOMPARE(c->lblPosizione->text(), QStringLiteral("2"));
+    // From inside a field too, where an editor could claim the keys.
+    c->txtNote->setFocus();
+    QTest::keyClick(c->txtNote, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(c->lblPosizione->text(), QString());
+    QCOMPARE(c->txtPaziente->text(), QStringLiteral("Due"));
+    QTest::keyClick(c->txtPaziente, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(c->txtPaziente->text(), QString());
 }
 
 void TestClienti::navigazioneArchivioVuoto()
