@@ -175,6 +175,9 @@ void TfrmClienti::costruisci()
     chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
     chkRicontatta->setCursor(Qt::PointingHandCursor);
 
+    // The two province lists share the caption "Prov.": name them apart.
+    txtProvNasc->setAccessibleName(QStringLiteral("Provincia di nascita"));
+    txtProvRes->setAccessibleName(QStringLiteral("Provincia di residenza"));
     for (QLineEdit *x : {txtDataNasc, txtSesso, txtGruppo})
         x->setAlignment(Qt::AlignCenter);
     txtDataNasc->setFixedWidth(120);

@@ -81,6 +81,8 @@ private slots:
     void pulsantiControllo_data();
     void pulsantiControllo();
     void allegatiECartella();
+    void porte_data();
+    void porte();
     void guidaEMail();
     void impaginazione();
 
@@ -594,6 +596,29 @@ void TestClienti::allegatiECartella()
     });
     QTest::mouseClick(c->cmdFile, Qt::LeftButton);
     QCOMPARE(caselle, (QStringList{"clienti", "a.pdf", "", "c.jpg", "", "Seconda", ""}));
+}
+
+void TestClienti::porte_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("atteso"); // class|tag|title
+    QTest::newRow("cmdTrova") << "cmdTrova" << "TfrmTrovaClienti|clienti| Trova pazienti in archivio";
+    QTest::newRow("cmdRicontatta") << "cmdRicontatta" << "TfrmRicontatta|| Riepilogo pazienti da ricontattare";
+    QTest::newRow("cmdEsporta") << "cmdEsporta" << "TfrmExpClienti|| Esporta archivio pazienti in Microsoft Excel";
+}
+
+void TestClienti::porte()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(QString, atteso);
+    QString visto;
+    Modale::intercetta([&](QDialog *d) {
+        auto *m = d->findChild<QLabel *>(QStringLiteral("lblMemory"));
+        visto = d->objectName() + QLatin1Char('|') + (m ? m->text() : QString()) + QLatin1Char('|') + d->windowTitle();
+    });
+    QTest::mouseClick(c->findChild<QAbstractButton *>(pulsante), Qt::LeftButton);
+    QCOMPARE(visto, atteso);
+    QVERIFY(c->isVisible());
 }
 
 void TestClienti::guidaEMail()
