@@ -61,16 +61,6 @@ const QStringList &TfrmClienti::province()
     return p;
 }
 
-QWidget *TfrmClienti::controllo(SchedaPaziente::CampoP campo) const
-{
-    for (std::size_t i = 0; i < SchedaPaziente::controlli.size(); ++i)
-        if (SchedaPaziente::controlli[i].campo == campo)
-            return m_campi[i];
-    if (campo == P::Ricontatta)
-        return chkRicontatta;
-    return nullptr;
-}
-
 namespace {
 QString testoDi(const QWidget *w)
 {
@@ -118,15 +108,8 @@ void TfrmClienti::mostra(const QByteArray &r)
 
 void TfrmClienti::svuota()
 {
-    for (QWidget *w : m_campi) {
-        if (auto *c = qobject_cast<QComboBox *>(w)) {
-            c->setCurrentIndex(-1);
-            c->clearEditText();
-        } else {
-            static_cast<QLineEdit *>(w)->clear();
-        }
-    }
-    chkRicontatta->setChecked(false);
+    // Every input, both province lists without a selection, the check box.
+    SchedaCard::svuotaControlli({this});
 }
 
 void TfrmClienti::mostraScheda(const QByteArray &record, int posizione)

@@ -99,8 +99,6 @@ public:
     // the 1-based position.
     void mostraScheda(const QByteArray &record, int posizione);
 
-    // The control that shows a field.
-    QWidget *controllo(SchedaPaziente::CampoP campo) const;
     static const QStringList &province(); // the 112 codes of the two lists
 
 protected:
