@@ -9,6 +9,7 @@
 #include "analyses/TrovaAnalisi.h"
 #include "patients/AllegaCartella.h"
 #include "shell/Finestre.h"
+#include "shell/SchedaCard.h"
 #include "shell/Guida.h"
 #include "shell/Schermi.h"
 #include "storage/Testo.h"
@@ -33,10 +34,7 @@ TfrmAnalisiCliniche::TfrmAnalisiCliniche(QWidget *parent)
     : FinestraBase(parent, QStringLiteral("TfrmAnalisiCliniche"), QStringLiteral(" Morvanti 3.0 - Analisi Cliniche"))
 {
     lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
-    QLabel **allegati[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
-    const char *nomi[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
-    for (int i = 0; i < 6; ++i)
-        *allegati[i] = Finestre::etichettaNascosta(this, QString::fromLatin1(nomi[i]));
+    allegati = SchedaCard::creaAllegati(this);
 
     txtPaziente = campo(this, QStringLiteral("txtPaziente"));
     txtCodFisc = campo(this, QStringLiteral("txtCodFisc"));
@@ -108,13 +106,7 @@ void TfrmAnalisiCliniche::cmdTrovaClick()
 
 void TfrmAnalisiCliniche::cmdFileClick()
 {
-    Schermi::modale<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella *a) {
-        a->lblMemory->setText(QStringLiteral("analisicliniche"));
-        QLineEdit *caselle[] = {a->txtFile01, a->txtFile02, a->txtFile03, a->txtDesc01, a->txtDesc02, a->txtDesc03};
-        QLabel *etichette[] = {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
-        for (int i = 0; i < 6; ++i)
-            caselle[i]->setText(Testo::trim(etichette[i]->text()));
-    });
+    TfrmAllegaCartella::apri(this, QStringLiteral("analisicliniche"), allegati);
 }
 
 void TfrmAnalisiCliniche::btnImpEsameClick() { Schermi::modale<TfrmImportaPresc>(this); }

@@ -3,6 +3,8 @@
 // the other analysis screens.
 #include "shell/FinestraBase.h"
 
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +27,7 @@ public:
     QLineEdit *txtData;
     QLineEdit *txtDataRef;
     QLabel *lblFile;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    std::array<QLabel *, 6> allegati; // lblFile01..lblFile03, lblDesc01..lblDesc03
 
     void cmdTrovaClick();
     void cmdFileClick();

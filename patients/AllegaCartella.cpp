@@ -1,6 +1,10 @@
 #include "patients/AllegaCartella.h"
 
+#include "shell/Schermi.h"
+#include "storage/Testo.h"
+
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,4 +30,14 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     txtDesc03->setObjectName(QStringLiteral("txtDesc03"));
     corpo->addWidget(txtDesc03);
     btnChiudi = chiusura(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+}
+
+void TfrmAllegaCartella::apri(QWidget *chiamante, const QString &tag, const std::array<QLabel *, 6> &allegati)
+{
+    Schermi::modale<TfrmAllegaCartella>(chiamante, [&](TfrmAllegaCartella *d) {
+        d->lblMemory->setText(tag);
+        QLineEdit *caselle[6] = {d->txtFile01, d->txtFile02, d->txtFile03, d->txtDesc01, d->txtDesc02, d->txtDesc03};
+        for (int i = 0; i < 6; ++i)
+            caselle[i]->setText(Testo::trim(allegati[i]->text()));
+    });
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "shell/DialogoBase.h"
 
+#include <array>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,4 +19,8 @@ public:
     QLineEdit *txtDesc02;
     QLineEdit *txtDesc03;
     QPushButton *btnChiudi;
+
+    // Opens a fresh instance for a card: the caller tag, and the card's six
+    // attachment labels (trimmed) in txtFile01..txtDesc03.
+    static void apri(QWidget *chiamante, const QString &tag, const std::array<QLabel *, 6> &allegati);
 };

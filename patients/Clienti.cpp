@@ -174,12 +174,7 @@ void TfrmClienti::cmdTrovaClick()
 
 void TfrmClienti::cmdFileClick()
 {
-    Schermi::modale<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella *d) {
-        d->lblMemory->setText(QStringLiteral("clienti"));
-        QLineEdit *caselle[6] = {d->txtFile01, d->txtFile02, d->txtFile03, d->txtDesc01, d->txtDesc02, d->txtDesc03};
-        for (int i = 0; i < 6; ++i)
-            caselle[i]->setText(Testo::trim(m_scheda->allegati()[i]->text()));
-    });
+    TfrmAllegaCartella::apri(this, QStringLiteral("clienti"), m_scheda->allegati());
 }
 
 void TfrmClienti::cmdCartellaClick()

@@ -8,6 +8,7 @@
 #include "reports/RefertiEmergenze.h"
 #include "reports/TrovaReferti.h"
 #include "shell/Finestre.h"
+#include "shell/SchedaCard.h"
 #include "shell/Guida.h"
 #include "shell/Pitture.h"
 #include "shell/Schermi.h"
@@ -24,10 +25,7 @@ TfrmReferti::TfrmReferti(QWidget *parent)
     : FinestraBase(parent, QStringLiteral("TfrmReferti"), QStringLiteral(" Morvanti 3.0 - Archivio referti"))
 {
     lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
-    QLabel **allegati[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
-    const char *nomiAllegati[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
-    for (int i = 0; i < 6; ++i)
-        *allegati[i] = Finestre::etichettaNascosta(this, QString::fromLatin1(nomiAllegati[i]));
+    allegati = SchedaCard::creaAllegati(this);
 
     auto *modulo = new QFormLayout;
     QLineEdit **campi[] = {&txtPaziente, &txtCodFisc, &txtSesso, &txtDataNasc, &txtRecapito, &txtTessera, &txtAsl};
@@ -85,13 +83,7 @@ void TfrmReferti::cmdTrovaClick()
 
 void TfrmReferti::cmdFileClick()
 {
-    Schermi::modale<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella *a) {
-        a->lblMemory->setText(QStringLiteral("referti"));
-        QLineEdit *caselle[] = {a->txtFile01, a->txtFile02, a->txtFile03, a->txtDesc01, a->txtDesc02, a->txtDesc03};
-        QLabel *etichette[] = {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
-        for (int i = 0; i < 6; ++i)
-            caselle[i]->setText(Testo::trim(etichette[i]->text()));
-    });
+    TfrmAllegaCartella::apri(this, QStringLiteral("referti"), allegati);
 }
 
 void TfrmReferti::cmdNumerazioneClick()

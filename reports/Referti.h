@@ -3,6 +3,8 @@
 // the other report screens.
 #include "shell/FinestraBase.h"
 
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +26,7 @@ public:
     QToolButton *btnCodFisc;
     QLineEdit *txtPaziente, *txtCodFisc, *txtSesso, *txtDataNasc, *txtRecapito, *txtTessera, *txtAsl;
     QLabel *lblFile;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    std::array<QLabel *, 6> allegati; // lblFile01..lblFile03, lblDesc01..lblDesc03
 
     void impPazienteClick();
     void cmdTrovaClick();

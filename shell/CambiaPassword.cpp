@@ -7,7 +7,6 @@
 #include "shell/Password.h"
 #include "shell/Pitture.h"
 #include "shell/Schermi.h"
-#include "storage/Ini.h"
 #include "storage/Testo.h"
 
 #include <QBoxLayout>
@@ -136,10 +135,7 @@ void TfrmCambiaPassword::cmdOKClick()
 {
     QString p;
     try {
-        lblMemory->setText(Ini::leggi(FilePassword::percorso(), QStringLiteral("Accesso"),
-                                      QStringLiteral("Valore")));
-        lblMemory->setText(Crypt::Decrypt(lblMemory->text()));
-        p = Testo::trim(lblMemory->text());
+        p = TfrmPassword::leggiMemorizzata(lblMemory);
     } catch (const std::exception &) {
         Messaggi::messaggio(this, erroreModifica);
         return;

@@ -65,14 +65,6 @@ namespace FilePassword {
 
 QString percorso() { return CartellaProgramma::file(QStringLiteral("unins000.dll")); }
 
-QString leggi()
-{
-    FileIni ini;
-    if (!ini.carica(percorso()))
-        throw ErroreCrypt("file della password illeggibile");
-    return Testo::trim(Crypt::Decrypt(ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"))));
-}
-
 bool scrivi(const QString &password)
 {
     FileIni ini;

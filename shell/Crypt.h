@@ -21,9 +21,6 @@ QString Decrypt(const QString &esadecimale);
 // key "Valore".
 namespace FilePassword {
 QString percorso();
-// The stored password, unscrambled and trimmed; empty when the file or the
-// key is missing. Throws ErroreCrypt on a value that cannot be read.
-QString leggi();
 // Scrambles the new password (already upper-cased and trimmed) and writes
 // it; false when the file cannot be written (the old one stays in force).
 bool scrivi(const QString &password);

@@ -123,10 +123,7 @@ void TfrmPassword::cmdOKClick()
 {
     QString p;
     try {
-        lblMemory->setText(Ini::leggi(FilePassword::percorso(), QStringLiteral("Accesso"),
-                                      QStringLiteral("Valore")));
-        lblMemory->setText(Crypt::Decrypt(lblMemory->text()));
-        p = Testo::trim(lblMemory->text());
+        p = leggiMemorizzata(lblMemory);
     } catch (const std::exception &) {
         Messaggi::messaggio(this, QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
@@ -140,6 +137,16 @@ void TfrmPassword::cmdOKClick()
     Messaggi::messaggio(this, QStringLiteral("Attenzione: password errata."));
     txtPassword->clear();
     txtPassword->setFocus();
+}
+
+QString TfrmPassword::leggiMemorizzata(QLabel *memoria)
+{
+    FileIni ini;
+    if (!ini.carica(FilePassword::percorso()))
+        throw ErroreCrypt("file della password illeggibile");
+    memoria->setText(ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore")));
+    memoria->setText(Crypt::Decrypt(memoria->text()));
+    return Testo::trim(memoria->text());
 }
 
 void TfrmPassword::cmdEsciClick()

@@ -24,6 +24,11 @@ public:
     void cmdEsciClick();
     void btnCambiaPasswordClick();
 
+    // Reads the stored password through a screen's scratch label: the value
+    // as stored, then unscrambled; returns it trimmed. Throws when the file
+    // cannot be read or the value is not hexadecimal.
+    static QString leggiMemorizzata(QLabel *memoria);
+
 protected:
     void showEvent(QShowEvent *e) override;
     void reject() override {} // left only through its own buttons

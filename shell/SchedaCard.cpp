@@ -18,9 +18,16 @@ using namespace NavigazioneScheda;
 SchedaCard::SchedaCard(QWidget *schermo, QLabel *lblPosizione, Legami legami)
     : QObject(schermo), m_schermo(schermo), m_posizione(lblPosizione), m_legami(std::move(legami))
 {
+    m_allegati = creaAllegati(schermo);
+}
+
+std::array<QLabel *, 6> SchedaCard::creaAllegati(QWidget *schermo)
+{
     const char *nomi[6] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+    std::array<QLabel *, 6> r{};
     for (int i = 0; i < 6; ++i)
-        m_allegati[i] = Finestre::etichettaNascosta(schermo, QLatin1String(nomi[i]));
+        r[i] = Finestre::etichettaNascosta(schermo, QLatin1String(nomi[i]));
+    return r;
 }
 
 bool SchedaCard::nuovaScheda() const { return m_posizione->text().isEmpty(); }

@@ -37,6 +37,7 @@ public:
     SchedaCard(QWidget *schermo, QLabel *lblPosizione, Legami legami);
 
     // lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03.
+    static std::array<QLabel *, 6> creaAllegati(QWidget *schermo);
     const std::array<QLabel *, 6> &allegati() const { return m_allegati; }
     QLabel *lblPosizione() const { return m_posizione; }
     bool nuovaScheda() const; // the label is empty

@@ -9,6 +9,7 @@
 #include "support/Supporto.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@ private slots:
     void campoVuoto();
     void valoreIlleggibile();
     void fileMancante();
+    void fileIlleggibile();
     void cambio_data();
     void cambio();
     void cambioRiuscito();
@@ -143,6 +145,18 @@ void TestAccesso::fileMancante()
     accedi(QStringLiteral("parolainiziale"), true);
     QCOMPARE(Messaggi::registro().value(0).testo, QStringLiteral("Attenzione: password errata."));
     QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("unins000.dll")))); // never created here
+}
+
+void TestAccesso::fileIlleggibile()
+{
+    // A folder where the password file should be cannot be read.
+    QFile::remove(m_cartella->file(QStringLiteral("unins000.dll")));
+    QVERIFY(QDir().mkdir(m_cartella->file(QStringLiteral("unins000.dll"))));
+    accedi(QStringLiteral("parolainiziale"), true);
+    QCOMPARE(Messaggi::registro().value(0).testo,
+             QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                            "Si consiglia di reinstallare il software."));
+    QVERIFY(login()->isVisible());
 }
 
 void TestAccesso::cambio_data()
