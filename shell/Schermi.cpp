@@ -108,7 +108,14 @@ bool terminato() { return ist().terminato; }
 
 void esegui(QDialog *d)
 {
-    Finestre::centra(d, d->property("sulProprietario").toBool());
+    if (d->property("principale").toBool()) {
+        // A main window shown modally: it fills the screen.
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            d->setGeometry(s->availableGeometry());
+        d->setWindowState(Qt::WindowMaximized);
+    } else {
+        Finestre::centra(d, d->property("sulProprietario").toBool());
+    }
     Modale::esegui(d);
 }
 

@@ -13,7 +13,7 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TfrmRiepLavoro"));
     setWindowTitle(QStringLiteral(" Morvanti 3.0 - Riepilogo Risultati Esami"));
     setWindowFlags(Qt::Window);
-    setWindowState(Qt::WindowMaximized);
+    setProperty("principale", true);
     imgGuida = Finestre::immagine(this, QStringLiteral("imgGuida"), Pitture::icona(Pitture::Icona::Guida, 32),
                                   QStringLiteral("Guida"));
     btnEsci = Finestre::pulsante(this, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
