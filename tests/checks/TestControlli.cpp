@@ -84,7 +84,7 @@ void TestControlli::codiceFiscale()
 // Of all printable characters only the right letter passes, in either case.
 void TestControlli::codiceFiscaleOgniUltimoCarattere()
 {
-    for (const QString base : {QStringLiteral("RSSMRA85T10A562"), QStringLiteral("ZZZZZZ99Z99Z999")}) {
+    for (const QString &base : {QStringLiteral("RSSMRA85T10A562"), QStringLiteral("ZZZZZZ99Z99Z999")}) {
         QStringList validi;
         for (char16_t c = u' '; c <= u'~'; ++c)
             if (ControlloCodFisc::verifica(base + QChar(c)) == EsitoCf::Valido)

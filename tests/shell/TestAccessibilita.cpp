@@ -30,7 +30,7 @@ static QStringList muti(QWidget *schermo)
         const bool controllo = qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w)
                                || qobject_cast<QComboBox *>(w)
                                || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
-        if (!controllo || w->isHidden() && !w->isVisibleTo(schermo))
+        if (!controllo || w->isHidden())
             continue;
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
