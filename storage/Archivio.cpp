@@ -28,6 +28,7 @@ void TArchivio::Apri(const QString &percorso, int dimensione)
     Chiudi();
     m_percorso = percorso;
     m_dimensione = dimensione;
+    m_contaVista = -1;
     m_buffer = QByteArray(dimensione, '\0');
     const QByteArray nome = QFile::encodeName(percorso);
     // O_CREAT without O_TRUNC: only a missing file is created.
@@ -43,7 +44,8 @@ int TArchivio::Conta() const
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         errore("lunghezza");
-    return int(st.st_size / m_dimensione);
+    m_contaVista = int(st.st_size / m_dimensione);
+    return m_contaVista;
 }
 
 void TArchivio::leggiBlocco(int primo, int quanti, char *dest)
@@ -97,6 +99,7 @@ int TArchivio::Accoda()
     try {
         const int n = Conta();
         scriviA(qint64(n) * m_dimensione);
+        m_contaVista = n + 1;
         ::flock(m_fd, LOCK_UN);
         return n;
     } catch (...) {
@@ -107,11 +110,12 @@ int TArchivio::Accoda()
 
 int TArchivio::Scrivi(int i)
 {
+    const int vista = m_contaVista;
     const int n = Conta();
+    if (i == n || i == vista)
+        return Accoda();
     if (i < 0 || i > n)
         throw ErroreArchivio("indice di record fuori dall'archivio");
-    if (i == n)
-        return Accoda();
     scriviA(qint64(i) * m_dimensione);
     return i;
 }

@@ -27,8 +27,10 @@ public:
     // Record i (0 <= i < Conta) into the buffer.
     void Leggi(int i);
     // The buffer into record i (0 <= i <= Conta); i == Conta appends.
-    // Returns the index written: an append goes to the count read under
-    // the lock, so two programs appending at once never share a record.
+    // An index equal to the count this archive last reported is an append
+    // too, even if another program has appended since: the append goes to
+    // the count read under the lock, so two programs appending at once
+    // never share a record. Returns the index written.
     int Scrivi(int i);
     // Appends the buffer under an exclusive lock held from the count to the
     // end of the write, then flushes it to disk. Returns the new index.
@@ -64,5 +66,6 @@ private:
     QString m_percorso;
     int m_fd = -1;
     int m_dimensione = 0;
+    mutable int m_contaVista = -1; // the count last reported by Conta
     QByteArray m_buffer;
 };

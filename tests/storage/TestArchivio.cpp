@@ -20,6 +20,7 @@ private slots:
     void errori_data();
     void errori();
     void accodamentiConcorrenti();
+    void dueManiglie();
 };
 
 void TestArchivio::fileMancanteCreatoVuoto()
@@ -150,6 +151,28 @@ void TestArchivio::accodamentiConcorrenti()
     }
     QCOMPARE(u, n);
     QCOMPARE(d, n);
+}
+
+void TestArchivio::dueManiglie()
+{
+    // A card counts the archive, another copy appends, then the card saves
+    // its new record: both records survive.
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("Pazienti.pro"));
+    TArchivio scheda, altra;
+    scheda.Apri(f, 4436);
+    altra.Apri(f, 4436);
+    const int n = scheda.Conta();
+    altra.buffer().fill('A');
+    QCOMPARE(altra.Scrivi(altra.Conta()), 0);
+    scheda.buffer().fill('S');
+    QCOMPARE(scheda.Scrivi(n), 1); // appended after the other, not over it
+    // The record just appended can then be overwritten in place.
+    scheda.buffer().fill('T');
+    QCOMPARE(scheda.Scrivi(1), 1);
+    scheda.Chiudi();
+    altra.Chiudi();
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(4436, 'A') + QByteArray(4436, 'T'));
 }
 
 QTEST_GUILESS_MAIN(TestArchivio)
