@@ -44,7 +44,7 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
         f.setBold(true);
         e->setFont(f);
     }
-    const QPixmap gomma = Pitture::icona(Pitture::Icona::Esci, 24);
+    const QPixmap gomma = Pitture::icona(Pitture::Icona::Gomma, 28);
     btnCancella01 = Finestre::immagine(this, QStringLiteral("btnCancella01"), gomma, QStringLiteral("Cancella paziente"));
     btnCancella02 = Finestre::immagine(this, QStringLiteral("btnCancella02"), gomma, QStringLiteral("Cancella paziente"));
 
@@ -89,17 +89,23 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
     alto->addStretch();
     alto->addWidget(imgGuida);
     alto->addWidget(imgEsci);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(alto);
-    v->addStretch();
-    v->addWidget(lblIstruzioni, 0, Qt::AlignHCenter);
-    v->addSpacing(20);
+    auto *pannello = Finestre::pannello(this, QStringLiteral("panSelezione"));
+    auto *dentro = new QVBoxLayout(pannello);
+    dentro->setContentsMargins(36, 28, 36, 28);
+    dentro->setSpacing(18);
+    dentro->addWidget(lblIstruzioni, 0, Qt::AlignHCenter);
+    dentro->addLayout(griglia);
     auto *centro = new QHBoxLayout;
     centro->addStretch();
-    centro->addLayout(griglia);
+    centro->addWidget(pannello);
     centro->addStretch();
-    v->addLayout(centro);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(Finestre::intestazione(this, QStringLiteral("Analisi Cliniche"),
+                                        QStringLiteral("Selezione del paziente di cui registrare le analisi")));
+    v->addLayout(alto);
     v->addStretch();
+    v->addLayout(centro);
+    v->addStretch(2);
 
     connect(txtPaziente, &QLineEdit::textChanged, this, &TfrmMenuAnalisi::campoChange);
     connect(txtCodFisc, &QLineEdit::textChanged, this, &TfrmMenuAnalisi::campoChange);

@@ -61,13 +61,23 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     riga->addWidget(txtAnnoPreventivi);
     riga->addWidget(btnApriPreventivi);
     riga->addStretch();
+    auto *pannello = Finestre::pannello(this, QStringLiteral("panAnno"));
+    auto *dentro = new QVBoxLayout(pannello);
+    dentro->setContentsMargins(36, 28, 36, 28);
+    dentro->setSpacing(18);
+    dentro->addWidget(lblInfo, 0, Qt::AlignHCenter);
+    dentro->addLayout(riga);
+    auto *centro = new QHBoxLayout;
+    centro->addStretch();
+    centro->addWidget(pannello);
+    centro->addStretch();
     auto *v = new QVBoxLayout(this);
+    v->addWidget(Finestre::intestazione(this, QStringLiteral("Emissione Referti"),
+                                        QStringLiteral("Archivio dei referti medici, un archivio per ogni anno")));
     v->addLayout(alto);
     v->addStretch();
-    v->addWidget(lblInfo, 0, Qt::AlignHCenter);
-    v->addSpacing(20);
-    v->addLayout(riga);
-    v->addStretch();
+    v->addLayout(centro);
+    v->addStretch(2);
 
     txtAnnoPreventivi->installEventFilter(this);
     setTabOrder(txtAnnoPreventivi, btnApriPreventivi);

@@ -1,6 +1,9 @@
 #include "shell/Finestre.h"
 
+#include "shell/Pitture.h"
+
 #include <QDialog>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QKeyEvent>
@@ -88,6 +91,26 @@ protected:
     }
 };
 } // namespace
+
+QLabel *intestazione(QWidget *padre, const QString &titolo, const QString &sottotitolo)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QStringLiteral("imgTitolo"));
+    l->setPixmap(Pitture::banner(titolo, sottotitolo, QSize(1340, 50)));
+    l->setAccessibleName(titolo);
+    l->setMinimumWidth(200);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return l;
+}
+
+QFrame *pannello(QWidget *padre, const QString &nome)
+{
+    auto *f = new QFrame(padre);
+    f->setObjectName(nome);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #b8c9de; border-radius: 12px; }")
+                         .arg(nome));
+    return f;
+}
 
 void invioPreme(QAbstractButton *b) { b->installEventFilter(new InvioPreme(b)); }
 

@@ -36,6 +36,10 @@ QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo)
 // Enter or Space, hand pointer, spoken by its caption or hint.
 QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura,
                       const QString &accessibile, const QString &testo = {});
+// The title band at the top of an application screen.
+QLabel *intestazione(QWidget *padre, const QString &titolo, const QString &sottotitolo);
+// A white rounded panel that holds a screen's working controls.
+QFrame *pannello(QWidget *padre, const QString &nome);
 // Makes Enter and Return press the button while it has the focus.
 void invioPreme(QAbstractButton *b);
 }

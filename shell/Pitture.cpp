@@ -131,6 +131,18 @@ QPixmap icona(Icona tipo, int lato)
     case Icona::Lucchetto:
         lucchetto(p, r);
         break;
+    case Icona::Gomma: {
+        // An eraser: a tilted block, pink on top and blue at the rubbing end.
+        p.translate(r.center());
+        p.rotate(-35);
+        const QRectF g(-lato * 0.38, -lato * 0.17, lato * 0.76, lato * 0.34);
+        p.setPen(QPen(QColor(0x5a, 0x5a, 0x6e), lato * 0.04));
+        p.setBrush(QColor(0xf4, 0x8f, 0xb1));
+        p.drawRoundedRect(g, lato * 0.06, lato * 0.06);
+        p.setBrush(QColor(0x42, 0x7a, 0xd6));
+        p.drawRoundedRect(QRectF(g.left(), g.top(), g.width() * 0.38, g.height()), lato * 0.06, lato * 0.06);
+        break;
+    }
     case Icona::Prodotto: {
         QLinearGradient g(r.topLeft(), r.bottomRight());
         g.setColorAt(0, bluChiaro);

@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace Pitture {
-enum class Icona { Info, Guida, Esci, Copyright, Email, Web, Pdf, Lucchetto, Prodotto };
+enum class Icona { Info, Guida, Esci, Copyright, Email, Web, Pdf, Lucchetto, Prodotto, Gomma };
 QPixmap icona(Icona tipo, int lato);
 // The four application tiles: 1 patients, 2 analyses, 3 summary, 4 reports.
 QPixmap riquadro(int applicazione, QSize dimensione);
