@@ -89,23 +89,11 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
     alto->addStretch();
     alto->addWidget(imgGuida);
     alto->addWidget(imgEsci);
-    auto *pannello = Finestre::pannello(this, QStringLiteral("panSelezione"));
-    auto *dentro = new QVBoxLayout(pannello);
-    dentro->setContentsMargins(36, 28, 36, 28);
-    dentro->setSpacing(18);
+    QVBoxLayout *dentro = Finestre::schermataConPannello(
+        this, QStringLiteral("Analisi Cliniche"), QStringLiteral("Selezione del paziente di cui registrare le analisi"),
+        alto, QStringLiteral("panSelezione"));
     dentro->addWidget(lblIstruzioni, 0, Qt::AlignHCenter);
     dentro->addLayout(griglia);
-    auto *centro = new QHBoxLayout;
-    centro->addStretch();
-    centro->addWidget(pannello);
-    centro->addStretch();
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(Finestre::intestazione(this, QStringLiteral("Analisi Cliniche"),
-                                        QStringLiteral("Selezione del paziente di cui registrare le analisi")));
-    v->addLayout(alto);
-    v->addStretch();
-    v->addLayout(centro);
-    v->addStretch(2);
 
     connect(txtPaziente, &QLineEdit::textChanged, this, &TfrmMenuAnalisi::campoChange);
     connect(txtCodFisc, &QLineEdit::textChanged, this, &TfrmMenuAnalisi::campoChange);

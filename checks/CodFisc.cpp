@@ -4,6 +4,7 @@
 #include "checks/Identificativi.h"
 #include "shell/Finestre.h"
 #include "shell/Messaggi.h"
+#include "shell/RegoleCampo.h"
 #include "storage/Testo.h"
 
 #include <algorithm>
@@ -54,16 +55,7 @@ bool TfrmCodFisc::eventFilter(QObject *o, QEvent *e)
 // the cursor stays where the user was typing.
 void TfrmCodFisc::txtCodFiscChange()
 {
-    const QString testo = txtCodFisc->text();
-    const QString pulito = Testo::maiuscoloAZ(Testo::trim(testo));
-    if (pulito == testo)
-        return;
-    int iniziali = 0;
-    while (iniziali < testo.size() && testo[iniziali].unicode() <= 32)
-        ++iniziali;
-    const int cursore = std::clamp(txtCodFisc->cursorPosition() - iniziali, 0, int(pulito.size()));
-    txtCodFisc->setText(pulito);
-    txtCodFisc->setCursorPosition(cursore);
+    RegoleCampo::riscrivi(txtCodFisc, true, true);
 }
 
 void TfrmCodFisc::btnControllaClick()

@@ -4,6 +4,7 @@
 #include "checks/Identificativi.h"
 #include "shell/Finestre.h"
 #include "shell/Messaggi.h"
+#include "shell/RegoleCampo.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,10 +65,9 @@ bool TfrmPartitaIva::txtPartitaIvaKeyPress(QKeyEvent *e)
     default:
         break;
     }
-    const QString t = e->text();
-    if (t.isEmpty())
+    if (e->text().isEmpty())
         return false; // modifiers and keys that type nothing
-    return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
+    return !RegoleCampo::scriveCifra(e);
 }
 
 void TfrmPartitaIva::btnControllaClick()

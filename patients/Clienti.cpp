@@ -12,6 +12,7 @@
 #include "shell/Messaggi.h"
 #include "shell/OpenURL.h"
 #include "shell/SchedaCard.h"
+#include "shell/RegoleCampo.h"
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Testo.h"
@@ -212,20 +213,6 @@ void TfrmClienti::btnPartitaIvaClick()
 
 // ---- input rules ----------------------------------------------------------
 
-void TfrmClienti::regolaTesto(QLineEdit *e, bool maiuscolo, bool ripulito)
-{
-    QString t = e->text();
-    if (ripulito)
-        t = Testo::trim(t);
-    if (maiuscolo)
-        t = Testo::maiuscoloAZ(t);
-    if (t != e->text()) {
-        const int cursore = std::min<int>(e->cursorPosition(), t.size());
-        e->setText(t);
-        e->setCursorPosition(cursore);
-    }
-}
-
 bool TfrmClienti::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress && (o == txtCodFisc || o == txtPartitaIva)) {
@@ -243,15 +230,7 @@ bool TfrmClienti::eventFilter(QObject *o, QEvent *e)
         default:
             break;
         }
-        const QString t = k->text();
-        if (t.size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const char16_t c = t[0].unicode();
-            const bool cifra = c >= '0' && c <= '9';
-            const bool lettera = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            if (cifra || (lettera && o == txtCodFisc))
-                return false;
-        }
-        return true;
+        return !RegoleCampo::scriveCifra(k, o == txtCodFisc);
     }
     auto *prov = qobject_cast<QComboBox *>(o);
     if (prov && (prov == txtProvNasc || prov == txtProvRes)) {
@@ -261,7 +240,7 @@ bool TfrmClienti::eventFilter(QObject *o, QEvent *e)
             prov->setCurrentIndex(-1);
             prov->setEditText(t);
         } else if (e->type() == QEvent::FocusOut) {
-            regolaTesto(prov->lineEdit(), true, true);
+            RegoleCampo::riscrivi(prov->lineEdit(), true, true);
         } else if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent *>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -271,6 +250,6 @@ bool TfrmClienti::eventFilter(QObject *o, QEvent *e)
         }
     }
     if (o == txtEmail && e->type() == QEvent::FocusOut)
-        regolaTesto(txtEmail, false, true);
+        RegoleCampo::riscrivi(txtEmail, false, true);
     return FinestraBase::eventFilter(o, e);
 }

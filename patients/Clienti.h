@@ -111,7 +111,6 @@ private:
     void riempi(QByteArray &record) const;
     void mostra(const QByteArray &record);
     void svuota();
-    void regolaTesto(QLineEdit *e, bool maiuscolo, bool ripulito);
 
     SchedaCard *m_scheda = nullptr;
     std::array<QWidget *, 30> m_campi{};

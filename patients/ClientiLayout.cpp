@@ -5,6 +5,7 @@
 #include "shell/Evidenzia.h"
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
+#include "shell/RegoleCampo.h"
 #include "shell/PannelloInfo.h"
 #include "shell/Pitture.h"
 #include "shell/SchedaCard.h"
@@ -379,12 +380,12 @@ void TfrmClienti::collega()
                        static_cast<QObject *>(txtProvNasc), static_cast<QObject *>(txtProvRes),
                        static_cast<QObject *>(txtEmail)})
         o->installEventFilter(this);
-    connect(txtCodFisc, &QLineEdit::textChanged, this, [this] { regolaTesto(txtCodFisc, true, true); });
-    connect(txtSesso, &QLineEdit::textChanged, this, [this] { regolaTesto(txtSesso, true, false); });
-    connect(txtCapRes, &QLineEdit::textChanged, this, [this] { regolaTesto(txtCapRes, true, false); });
-    connect(txtEmail, &QLineEdit::textChanged, this, [this] { regolaTesto(txtEmail, false, true); });
+    connect(txtCodFisc, &QLineEdit::textChanged, this, [this] { RegoleCampo::riscrivi(txtCodFisc, true, true); });
+    connect(txtSesso, &QLineEdit::textChanged, this, [this] { RegoleCampo::riscrivi(txtSesso, true, false); });
+    connect(txtCapRes, &QLineEdit::textChanged, this, [this] { RegoleCampo::riscrivi(txtCapRes, true, false); });
+    connect(txtEmail, &QLineEdit::textChanged, this, [this] { RegoleCampo::riscrivi(txtEmail, false, true); });
     for (QComboBox *c : {txtProvNasc, txtProvRes})
-        connect(c, &QComboBox::editTextChanged, this, [this, c] { regolaTesto(c->lineEdit(), true, true); });
+        connect(c, &QComboBox::editTextChanged, this, [this, c] { RegoleCampo::riscrivi(c->lineEdit(), true, true); });
 
     // Buttons.
     connect(cmdNuovo, &QPushButton::clicked, this, &TfrmClienti::cmdNuovoClick);

@@ -6,6 +6,7 @@
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
 #include "shell/Pitture.h"
+#include "shell/RegoleCampo.h"
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Orologio.h"
@@ -61,23 +62,11 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     riga->addWidget(txtAnnoPreventivi);
     riga->addWidget(btnApriPreventivi);
     riga->addStretch();
-    auto *pannello = Finestre::pannello(this, QStringLiteral("panAnno"));
-    auto *dentro = new QVBoxLayout(pannello);
-    dentro->setContentsMargins(36, 28, 36, 28);
-    dentro->setSpacing(18);
+    QVBoxLayout *dentro = Finestre::schermataConPannello(
+        this, QStringLiteral("Emissione Referti"), QStringLiteral("Archivio dei referti medici, un archivio per ogni anno"),
+        alto, QStringLiteral("panAnno"));
     dentro->addWidget(lblInfo, 0, Qt::AlignHCenter);
     dentro->addLayout(riga);
-    auto *centro = new QHBoxLayout;
-    centro->addStretch();
-    centro->addWidget(pannello);
-    centro->addStretch();
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(Finestre::intestazione(this, QStringLiteral("Emissione Referti"),
-                                        QStringLiteral("Archivio dei referti medici, un archivio per ogni anno")));
-    v->addLayout(alto);
-    v->addStretch();
-    v->addLayout(centro);
-    v->addStretch(2);
 
     txtAnnoPreventivi->installEventFilter(this);
     setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
@@ -110,10 +99,8 @@ bool TfrmMenuReferti::eventFilter(QObject *o, QEvent *e)
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return false;
-        default: {
-            const QString t = k->text();
-            return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
-        }
+        default:
+            return !RegoleCampo::scriveCifra(k);
         }
     }
     return FinestraBase::eventFilter(o, e);

@@ -2,6 +2,7 @@
 
 #include "shell/Pitture.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -110,6 +111,27 @@ QFrame *pannello(QWidget *padre, const QString &nome)
     f->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #b8c9de; border-radius: 12px; }")
                          .arg(nome));
     return f;
+}
+
+QVBoxLayout *schermataConPannello(QWidget *schermo, const QString &titolo, const QString &sottotitolo,
+                                  QLayout *alto, const QString &nomePannello)
+{
+    QFrame *p = pannello(schermo, nomePannello);
+    auto *dentro = new QVBoxLayout(p);
+    dentro->setContentsMargins(36, 28, 36, 28);
+    dentro->setSpacing(18);
+    auto *centro = new QHBoxLayout;
+    centro->addStretch();
+    centro->addWidget(p);
+    centro->addStretch();
+    auto *v = new QVBoxLayout(schermo);
+    v->addWidget(intestazione(schermo, titolo, sottotitolo));
+    if (alto)
+        v->addLayout(alto);
+    v->addStretch();
+    v->addLayout(centro);
+    v->addStretch(2);
+    return dentro;
 }
 
 void invioPreme(QAbstractButton *b) { b->installEventFilter(new InvioPreme(b)); }

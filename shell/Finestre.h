@@ -9,6 +9,8 @@ class QWidget;
 class QAbstractButton;
 class QPushButton;
 class QToolButton;
+class QLayout;
+class QVBoxLayout;
 class QPixmap;
 
 namespace Finestre {
@@ -40,6 +42,10 @@ QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura
 QLabel *intestazione(QWidget *padre, const QString &titolo, const QString &sottotitolo);
 // A white rounded panel that holds a screen's working controls.
 QFrame *pannello(QWidget *padre, const QString &nome);
+// The layout of the sub-menus: title band, an optional row of picture
+// buttons, then the panel centred. Returns the panel's own layout.
+QVBoxLayout *schermataConPannello(QWidget *schermo, const QString &titolo, const QString &sottotitolo,
+                                  QLayout *alto, const QString &nomePannello);
 // Makes Enter and Return press the button while it has the focus.
 void invioPreme(QAbstractButton *b);
 }

@@ -34,22 +34,11 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
     tasti->addStretch();
     tasti->addWidget(btnVisualizza);
     tasti->addWidget(btnEsci);
-    auto *pannello = Finestre::pannello(this, QStringLiteral("panRichiesta"));
-    auto *dentro = new QVBoxLayout(pannello);
-    dentro->setContentsMargins(36, 28, 36, 28);
-    dentro->setSpacing(18);
+    QVBoxLayout *dentro = Finestre::schermataConPannello(
+        this, QStringLiteral("Riepilogo Risultati Esami"),
+        QStringLiteral("I risultati delle analisi di un paziente in un periodo"), nullptr, QStringLiteral("panRichiesta"));
     dentro->addLayout(riga);
     dentro->addLayout(tasti);
-    auto *centro = new QHBoxLayout;
-    centro->addStretch();
-    centro->addWidget(pannello);
-    centro->addStretch();
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(Finestre::intestazione(this, QStringLiteral("Riepilogo Risultati Esami"),
-                                        QStringLiteral("I risultati delle analisi di un paziente in un periodo")));
-    v->addStretch();
-    v->addLayout(centro);
-    v->addStretch(2);
 
     connect(impPaziente, &QToolButton::clicked, this, &TfrmMenuRiepLavoro::impPazienteClick);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepLavoro::btnVisualizzaClick);
