@@ -1,0 +1,361 @@
+// The analysis search and the alarming results on the real windows:
+// criteria, sorted lines, counter, find, print, failures, and the chosen
+// analysis handed over.
+#include "ArchivioAnalisiProva.h"
+#include "analyses/Allarmanti.h"
+#include "analyses/AnalisiCliniche.h"
+#include "analyses/RigaAnalisi.h"
+#include "analyses/TrovaAnalisi.h"
+#include "printing/ServizioStampa.h"
+#include "shell/ListaFissa.h"
+#include "shell/Messaggi.h"
+#include "shell/Schermi.h"
+#include "support/Supporto.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace ArchivioAnalisiProva;
+
+namespace {
+// Two records give the same line but differ in report number and notes;
+// the later one must win.
+QList<QByteArray> archivioDiProva()
+{
+    QByteArray doppio1 = analisi("12/03/2014", "Glicemia", "95", "NELLA NORMA");
+    QByteArray doppio2 = record({{"Paziente", "Rossi Mario"}, {"NumRef", "R-9"}, {"Data", "12/03/2014"},
+                                 {"Esame", "Glicemia"}, {"Risultato", "95"}, {"UM", "mg/dl"}, {"Rife", "70-110"},
+                                 {"Esito", "NELLA NORMA"}, {"Note", "ripetere"}, {"Allarme", "S\xEC"}});
+    return {
+        analisi("05/01/2015", "Azotemia", "40", "NELLA NORMA"),
+        doppio1,
+        analisi("28/12/2014", "Colesterolo totale", "260", "FUORI NORMA", "S\xEC"),
+        analisi("12/03/2014", "Emocromo con formula leucocitaria completa", "11", "FUORI NORMA", "No"),
+        doppio2,
+        analisi("13/03/2014", "Trigliceridi", "120", "NELLA NORMA", "S\xEC "),
+    };
+}
+
+struct Scelta {
+    QList<int> posizioni;
+    QByteArray ultimo;
+};
+} // namespace
+
+class TestTrovaAnalisi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Supporto::preparaApplicazione(); }
+    void init();
+    void cleanup();
+
+    void apertura();
+    void cerca_data();
+    void cerca();
+    void trovaNellaLista();
+    void erroreDiRicerca();
+    void sceltaUltimaUguale();
+    void sceltaTagSconosciuto();
+    void sceltaEsameLungo();
+    void stampa();
+    void allarmanti();
+    void allarmantiStampaEScelta();
+
+private:
+    template <typename T>
+    T *apri(T *w);
+    void doppioClic(ListaFissa *l, int riga);
+    QString archivio() const { return m_cartella->file(QStringLiteral("Paziente_CF_RSSMRA80A01H501U.asl")); }
+    QStringList stampate();
+    Supporto::CartellaProva *m_cartella = nullptr;
+    Supporto::SchermiProva *m_schermi = nullptr;
+    TfrmTrovaAnalisi *t = nullptr;
+    TfrmAllarmanti *a = nullptr;
+    Scelta m_scelta;
+};
+
+void TestTrovaAnalisi::init()
+{
+    m_cartella = new Supporto::CartellaProva;
+    m_schermi = new Supporto::SchermiProva;
+    scriviArchivio(archivio(), archivioDiProva());
+    Schermi::analisiCliniche()->lblFile->setText(archivio());
+    Schermi::analisiCliniche()->txtPaziente->setText(QStringLiteral(" Rossi Mario "));
+    m_scelta = {};
+}
+
+void TestTrovaAnalisi::cleanup()
+{
+    delete t;
+    t = nullptr;
+    delete a;
+    a = nullptr;
+    delete m_schermi;
+    delete m_cartella;
+}
+
+template <typename T>
+T *TestTrovaAnalisi::apri(T *w)
+{
+    if constexpr (std::is_same_v<T, TfrmTrovaAnalisi>)
+        w->lblMemory->setText(QStringLiteral("analisicliniche"));
+    QObject::connect(w, &T::schedaScelta, w, [this](const QByteArray &r, int p) {
+        m_scelta.posizioni << p;
+        m_scelta.ultimo = r;
+    });
+    w->show();
+    QApplication::setActiveWindow(w);
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
+    return w;
+}
+
+void TestTrovaAnalisi::doppioClic(ListaFissa *l, int riga)
+{
+    const QModelIndex i = l->model()->index(riga, 0);
+    l->scrollTo(i);
+    const QPoint p = l->visualRect(i).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+}
+
+QStringList TestTrovaAnalisi::stampate()
+{
+    QStringList r;
+    for (const PaginaStampata &p : ServizioStampa::ultimaStampa().pagine)
+        for (const Elemento &e : p.elementi)
+            if (e.nome == QLatin1String("txtRiepilogo"))
+                for (const RigaStampata &riga : e.righe)
+                    r << riga.testo;
+    return r;
+}
+
+void TestTrovaAnalisi::apertura()
+{
+    t = apri(new TfrmTrovaAnalisi);
+    QCOMPARE(t->windowTitle(), QStringLiteral(" Trova analisi cliniche in archivio"));
+    QVERIFY(t->panAvvio->isVisible());
+    QVERIFY(!t->panContainer->isVisible());
+    QVERIFY(!t->lblAttendere->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t->txtNumRef);
+    QVERIFY(t->findChild<QFrame *>(QStringLiteral("effNumRef"))->isVisible());
+    const char *ordine[] = {"txtDataRef", "txtData",       "txtEsame", "txtRisultato", "txtUM",
+                            "txtEsito",   "txtCommento", "txtFirmatario", "txtNote",  "txtNumRef"};
+    for (const char *n : ordine) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(n));
+        const QString eff = QStringLiteral("eff") + QString::fromLatin1(n).mid(3);
+        QVERIFY2(t->findChild<QFrame *>(eff)->isVisible(), n);
+    }
+    QVERIFY(!t->findChild<QFrame *>(QStringLiteral("effNote"))->isVisible());
+    QTest::mousePress(t->btnCerca, Qt::LeftButton);
+    QVERIFY(t->lblAttendere->isVisible());
+    QTest::mouseRelease(t->btnCerca, Qt::LeftButton);
+    QVERIFY(t->panContainer->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t->txtTrova);
+    QTest::keyClicks(t->txtTrova, QStringLiteral("azo"));
+    QTest::keyClick(t->txtTrova, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), t->btnTrova);
+    QCOMPARE(t->lstRecords->corrente(), -1);
+    QCOMPARE(t->lstRecords->font().family(), QStringLiteral("Courier New"));
+    QVERIFY(t->lstRecords->sizeHintForColumn(0) >= 1600);
+}
+
+void TestTrovaAnalisi::cerca_data()
+{
+    QTest::addColumn<QStringList>("criteri"); // name=value, typed
+    QTest::addColumn<QStringList>("chiavi");  // "date exam" of the listed lines, in list order
+    QTest::addColumn<QString>("conta");
+    QTest::newRow("no criteria: everything, chronological")
+        << QStringList{}
+        << QStringList{"20140312 Emocromo con formula leucoci", "20140312 Glicemia", "20140312 Glicemia",
+                       "20140313 Trigliceridi", "20141228 Colesterolo totale", "20150105 Azotemia"}
+        << "0";
+    QTest::newRow("sample date, one day")
+        << QStringList{"txtData=12/03/2014"}
+        << QStringList{"20140312 Emocromo con formula leucoci", "20140312 Glicemia", "20140312 Glicemia"} << "1";
+    QTest::newRow("sample date, a year")
+        << QStringList{"txtData=2014"}
+        << QStringList{"20140312 Emocromo con formula leucoci", "20140312 Glicemia", "20140312 Glicemia",
+                       "20140313 Trigliceridi", "20141228 Colesterolo totale"}
+        << "1";
+    QTest::newRow("fuori") << QStringList{"txtEsito=fuori"}
+                           << QStringList{"20140312 Emocromo con formula leucoci", "20141228 Colesterolo totale"} << "1";
+    QTest::newRow("norma: both outcomes") << QStringList{"txtEsito=NORMA"}
+                                          << QStringList{"20140312 Emocromo con formula leucoci", "20140312 Glicemia",
+                                                         "20140312 Glicemia", "20140313 Trigliceridi",
+                                                         "20141228 Colesterolo totale", "20150105 Azotemia"}
+                                          << "1";
+    QTest::newRow("trailing blank: a field ending with the word is not found")
+        << QStringList{"txtEsame=glicemia "} << QStringList{} << "1";
+    QTest::newRow("AND: notes and exam") << QStringList{"txtNote=rip", "txtEsame=glic"}
+                                         << QStringList{"20140312 Glicemia"} << "2";
+    QTest::newRow("blank-only box is not counted")
+        << QStringList{"txtCommento=   ", "txtRisultato=26"} << QStringList{"20141228 Colesterolo totale"} << "1";
+}
+
+void TestTrovaAnalisi::cerca()
+{
+    QFETCH(QStringList, criteri);
+    QFETCH(QStringList, chiavi);
+    QFETCH(QString, conta);
+    t = apri(new TfrmTrovaAnalisi);
+    for (const QString &c : criteri) {
+        const int u = c.indexOf(QLatin1Char('='));
+        auto *e = t->findChild<QLineEdit *>(c.left(u));
+        e->setFocus();
+        QTest::keyClicks(e, c.mid(u + 1));
+    }
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    QVERIFY(Messaggi::registro().isEmpty());
+    QCOMPARE(t->lblConta->text(), conta);
+    QStringList visti;
+    for (const QString &r : t->lstRecords->righe())
+        visti << (r.mid(5, 8) + QLatin1Char(' ') + r.mid(33, 28).trimmed());
+    QCOMPARE(visti, chiavi);
+    QCOMPARE(t->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(chiavi.size()));
+    QVERIFY(!t->panAvvio->isVisible());
+}
+
+void TestTrovaAnalisi::trovaNellaLista()
+{
+    t = apri(new TfrmTrovaAnalisi);
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    // Glicemia, Glicemia, Trigliceridi, then round to the first again.
+    QTest::keyClicks(t->txtTrova, QStringLiteral("GLIC"));
+    QList<int> passi;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(t->btnTrova, Qt::LeftButton);
+        passi << t->lstRecords->corrente();
+    }
+    QCOMPARE(passi, (QList<int>{1, 2, 3, 1}));
+    // Empty list: the message, nothing selected.
+    delete t;
+    t = apri(new TfrmTrovaAnalisi);
+    QTest::keyClicks(t->txtEsame, QStringLiteral("nessuno"));
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    QCOMPARE(t->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    QTest::keyClicks(t->txtTrova, QStringLiteral("x"));
+    QTest::mouseClick(t->btnTrova, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].testo,
+             QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+void TestTrovaAnalisi::erroreDiRicerca()
+{
+    QFile::remove(archivio());
+    QVERIFY(QDir().mkpath(archivio()));
+    t = apri(new TfrmTrovaAnalisi);
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo,
+             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
+                            "possedere i privilegi di scrittura nella cartella di installazione del programma."));
+    QVERIFY(t->panAvvio->isVisible());
+    QVERIFY(!t->panContainer->isVisible());
+    QVERIFY(t->lblAttendere->isVisible());
+}
+
+void TestTrovaAnalisi::sceltaUltimaUguale()
+{
+    t = apri(new TfrmTrovaAnalisi);
+    QTest::keyClicks(t->txtData, QStringLiteral("12/03"));
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    doppioClic(t->lstRecords, 1); // the first of the two equal Glicemia lines
+    QVERIFY(!t->isVisible());
+    QCOMPARE(t->lstRecords->conta(), 0);
+    QCOMPARE(m_scelta.posizioni, (QList<int>{2, 5}));
+    QCOMPARE(RigaAnalisi::leggi(m_scelta.ultimo.constData(), TSchedaAnalisi::Note), QStringLiteral("ripetere"));
+}
+
+void TestTrovaAnalisi::sceltaTagSconosciuto()
+{
+    t = apri(new TfrmTrovaAnalisi);
+    t->lblMemory->setText(QStringLiteral("Analisicliniche"));
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    doppioClic(t->lstRecords, 0);
+    QVERIFY(!t->isVisible());
+    QVERIFY(m_scelta.posizioni.isEmpty());
+    // Blanks around the tag are removed.
+    delete t;
+    t = apri(new TfrmTrovaAnalisi);
+    t->lblMemory->setText(QStringLiteral(" analisicliniche "));
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    doppioClic(t->lstRecords, 5);
+    QCOMPARE(m_scelta.posizioni, QList<int>{1});
+}
+
+void TestTrovaAnalisi::sceltaEsameLungo()
+{
+    t = apri(new TfrmTrovaAnalisi);
+    QTest::keyClicks(t->txtEsame, QStringLiteral("completa"));
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    QCOMPARE(t->lstRecords->conta(), 1);
+    QVERIFY(!t->lstRecords->riga(0).contains(QLatin1String("completa")));
+    doppioClic(t->lstRecords, 0);
+    QCOMPARE(m_scelta.posizioni, QList<int>{4});
+}
+
+void TestTrovaAnalisi::stampa()
+{
+    t = apri(new TfrmTrovaAnalisi);
+    QTest::keyClicks(t->txtEsito, QStringLiteral("fuori"));
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    ServizioStampa::destinazionePdf(m_cartella->file(QStringLiteral("lista.pdf")));
+    QTest::mouseClick(t->btnStampa, Qt::LeftButton);
+    ServizioStampa::destinazionePdf(QString());
+    const Elemento *titolo = ServizioStampa::ultimaStampa().pagine.value(0).trova(QStringLiteral("txtTitolo"));
+    QVERIFY(titolo);
+    QCOMPARE(titolo->righe.value(0).testo, QStringLiteral("Riepilogo analisi cliniche di Rossi Mario"));
+    QCOMPARE(stampate(), t->lstRecords->righe());
+}
+
+void TestTrovaAnalisi::allarmanti()
+{
+    a = apri(new TfrmAllarmanti);
+    QCOMPARE(a->windowTitle(), QStringLiteral(" Riepilogo esami clinici con risultati allarmanti"));
+    QStringList visti;
+    for (const QString &r : a->lstRecords->righe())
+        visti << (r.mid(5, 8) + QLatin1Char(' ') + r.mid(33, 28).trimmed());
+    // "Sì" with a blank after it still counts; "No" never does.
+    QCOMPARE(visti, (QStringList{"20140312 Glicemia", "20140313 Trigliceridi", "20141228 Colesterolo totale"}));
+    QCOMPARE(QApplication::focusWidget(), a->txtTrova);
+    QTest::keyClicks(a->txtTrova, QStringLiteral("colest"));
+    QTest::mouseClick(a->btnTrova, Qt::LeftButton);
+    QCOMPARE(a->lstRecords->corrente(), 2);
+    // A damaged archive: nothing listed, nothing said.
+    delete a;
+    QFile::remove(archivio());
+    QVERIFY(QDir().mkpath(archivio()));
+    a = apri(new TfrmAllarmanti);
+    QCOMPARE(a->lstRecords->conta(), 0);
+    QVERIFY(Messaggi::registro().isEmpty());
+}
+
+void TestTrovaAnalisi::allarmantiStampaEScelta()
+{
+    a = apri(new TfrmAllarmanti);
+    ServizioStampa::destinazionePdf(m_cartella->file(QStringLiteral("allarmi.pdf")));
+    QTest::mouseClick(a->btnStampa, Qt::LeftButton);
+    ServizioStampa::destinazionePdf(QString());
+    const Elemento *titolo = ServizioStampa::ultimaStampa().pagine.value(0).trova(QStringLiteral("txtTitolo"));
+    QCOMPARE(titolo->righe.value(0).testo,
+             QStringLiteral("Riepilogo esami clinici di Rossi Mario con risultati allarmanti"));
+    QCOMPARE(stampate(), a->lstRecords->righe());
+    doppioClic(a->lstRecords, 0);
+    QVERIFY(!a->isVisible());
+    QCOMPARE(a->lstRecords->conta(), 0);
+    // Both Glicemia records give this line; the later, flagged one wins.
+    QCOMPARE(m_scelta.posizioni, (QList<int>{2, 5}));
+}
+
+QTEST_MAIN(TestTrovaAnalisi)
+#include "TestTrovaAnalisi.moc"
