@@ -1,6 +1,7 @@
 #include "analyses/RigaAnalisi.h"
 
 #include "storage/Archivio.h"
+#include "storage/Cp1252.h"
 #include "storage/Formati.h"
 #include "storage/ListaRighe.h"
 #include "storage/Testo.h"
@@ -13,14 +14,58 @@ using A = TSchedaAnalisi;
 
 const Tracciato &t() { return A::tracciato(); }
 
-void colonna(QString &r, const QString &testo, int larghezza)
+// The record's bytes up to the end of the outcome, decoded once: one
+// character per byte, so a field's characters sit at its byte offsets.
+constexpr int FineEsito = 436;
+
+QStringView campo(QStringView testo, const char *record, CampoA c)
+{
+    const int o = t().offset(c);
+    const int l = std::min<int>(static_cast<unsigned char>(record[o]), t().larghezza(c));
+    return Testo::trimVista(testo.mid(o + 1, l));
+}
+
+void colonna(QString &r, QStringView testo, int larghezza)
 {
     if (testo.size() >= larghezza) {
-        r += QStringView(testo).left(larghezza);
+        r += testo.left(larghezza);
     } else {
         r += testo;
-        r += QString(larghezza - testo.size(), QLatin1Char(' '));
+        r.resize(r.size() + larghezza - testo.size(), QLatin1Char(' '));
     }
+}
+
+// Appends the date key of the trimmed date d.
+void chiave(QString &r, QStringView d)
+{
+    char16_t k[8];
+    qsizetype n = 0;
+    for (QStringView pezzo : {d.mid(6, 4), d.mid(3, 2), d.mid(0, 2)})
+        for (QChar c : pezzo)
+            k[n++] = c.unicode();
+    r += Testo::trimVista(QStringView(k, n));
+}
+
+QString componi(QStringView data, QStringView esame, QStringView risultato, QStringView um, QStringView rife,
+                QStringView esito)
+{
+    QString r;
+    r.reserve(140 + esito.size());
+    r += QLatin1String("Cod. ");
+    chiave(r, data);
+    r += QLatin1String("  Data: ");
+    colonna(r, data, 10);
+    r += QLatin1String("  ");
+    colonna(r, esame, 28);
+    r += QLatin1String("  Valore: ");
+    colonna(r, risultato, 20);
+    r += QLatin1String("  UM: ");
+    colonna(r, um, 14);
+    r += QLatin1String("  Rif. ");
+    colonna(r, rife, 20);
+    r += QLatin1String("  ");
+    r += esito;
+    return r;
 }
 } // namespace
 
@@ -38,44 +83,17 @@ QString leggi(const char *record, CampoA c)
 
 QString chiaveData(QStringView data)
 {
-    const QString t = Testo::trim(data);
-    const QStringView d(t);
     QString k;
-    k.reserve(8);
-    k += d.mid(6, 4);
-    k += d.mid(3, 2);
-    k += d.mid(0, 2);
-    return Testo::trim(k);
-}
-
-QString riga(const QString &data, const QString &esame, const QString &risultato, const QString &um,
-             const QString &rife, const QString &esito)
-{
-    const QString d = Testo::trim(data);
-    const QString e = Testo::trim(esito);
-    QString r;
-    r.reserve(140 + e.size());
-    r += QLatin1String("Cod. ");
-    r += chiaveData(d);
-    r += QLatin1String("  Data: ");
-    colonna(r, d, 10);
-    r += QLatin1String("  ");
-    colonna(r, Testo::trim(esame), 28);
-    r += QLatin1String("  Valore: ");
-    colonna(r, Testo::trim(risultato), 20);
-    r += QLatin1String("  UM: ");
-    colonna(r, Testo::trim(um), 14);
-    r += QLatin1String("  Rif. ");
-    colonna(r, Testo::trim(rife), 20);
-    r += QLatin1String("  ");
-    r += e;
-    return r;
+    chiave(k, Testo::trimVista(data));
+    return k;
 }
 
 QString riga(const char *record)
 {
-    return riga(leggi(record, A::Data), leggi(record, A::Esame), leggi(record, A::Risultato), leggi(record, A::UM),
-                leggi(record, A::Rife), leggi(record, A::Esito));
+    const QString testo = Cp1252::decodifica(QByteArrayView(record, FineEsito));
+    return componi(campo(testo, record, A::Data), campo(testo, record, A::Esame),
+                   campo(testo, record, A::Risultato), campo(testo, record, A::UM), campo(testo, record, A::Rife),
+                   campo(testo, record, A::Esito));
 }
 
 bool allarmante(const char *record) { return leggi(record, A::Allarme) == Flag::Si; }
@@ -94,7 +112,9 @@ bool Criteri::corrisponde(const char *record) const
 {
     int trovati = 0;
     for (const auto &[campo, chiave] : m_chiavi)
-        if (Testo::contieneAZ(leggi(record, campo), chiave))
+        if (Testo::contieneAZ(Testo::trimVista(Campo::leggiContato(record + t().offset(campo),
+                                                                    t().larghezza(campo))),
+                              chiave))
             ++trovati;
     return trovati >= m_inUso;
 }

@@ -30,8 +30,6 @@ QString chiaveData(QStringView data);
 // reference values (20) + two blanks + outcome whole. Each column is the
 // trimmed field padded with blanks or cut to its width; with a complete
 // date the outcome starts at character 141.
-QString riga(const QString &data, const QString &esame, const QString &risultato, const QString &um,
-             const QString &rife, const QString &esito);
 QString riga(const char *record);
 
 // The alarm flag, trimmed, is exactly "Sì".

@@ -7,15 +7,17 @@ inline char16_t su(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32
 
 namespace Testo {
 
-QString trim(QStringView s)
+QStringView trimVista(QStringView s)
 {
     qsizetype a = 0, b = s.size();
     while (a < b && s[a].unicode() <= 32)
         ++a;
     while (b > a && s[b - 1].unicode() <= 32)
         --b;
-    return s.mid(a, b - a).toString();
+    return s.mid(a, b - a);
 }
+
+QString trim(QStringView s) { return trimVista(s).toString(); }
 
 bool vuotoTrim(QStringView s)
 {

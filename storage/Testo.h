@@ -5,6 +5,7 @@
 
 namespace Testo {
 QString trim(QStringView s);          // removes characters <= 32 at both ends
+QStringView trimVista(QStringView s); // the same, as a view into s
 QString maiuscoloAZ(QStringView s);    // a-z -> A-Z, nothing else
 QString minuscoloAZ(QStringView s);    // A-Z -> a-z, nothing else
 bool vuotoTrim(QStringView s);         // empty once trimmed

@@ -42,9 +42,10 @@ void TestRigaAnalisi::rigaDiEsempio()
 void TestRigaAnalisi::colonneTagliate()
 {
     const QString esame = QStringLiteral("Emocromo completo con formula leucocitaria");
-    const QString riga = RigaAnalisi::riga(QStringLiteral("01/02/2020"), esame, QStringLiteral("123456789012345678901234"),
-                                           QStringLiteral("unità per microlitro"), QStringLiteral("4000 - 10000 per mm cubo"),
-                                           QStringLiteral("FUORI NORMA"));
+    const QByteArray r = record({{"Data", "01/02/2020"}, {"Esame", esame.toLatin1()},
+                                 {"Risultato", "123456789012345678901234"}, {"UM", "unit\xE0 per microlitro"},
+                                 {"Rife", "4000 - 10000 per mm cubo"}, {"Esito", "FUORI NORMA"}});
+    const QString riga = RigaAnalisi::riga(r.constData());
     QCOMPARE(riga.size(), 140 + 11);
     QCOMPARE(riga.mid(33, 28), esame.left(28));
     QCOMPARE(riga.mid(71, 20), QStringLiteral("12345678901234567890"));

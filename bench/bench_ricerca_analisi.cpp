@@ -1,0 +1,183 @@
+// Analysis search over a generated archive of 50,000 analyses of one
+// patient: from the file to the filled, sorted list on the real search
+// window, with no criteria (every line) and with one criterion, beside a
+// raw scan of the same file's bytes.
+#include "analyses/AnalisiCliniche.h"
+#include "analyses/RigaAnalisi.h"
+#include "analyses/TrovaAnalisi.h"
+#include "shell/Applicazione.h"
+#include "shell/ListaFissa.h"
+#include "shell/Messaggi.h"
+#include "shell/Schermi.h"
+#include "storage/CartellaProgramma.h"
+#include "storage/ListaRighe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using A = TSchedaAnalisi;
+
+namespace {
+const char *esami[] = {"Glicemia", "Colesterolo totale", "Colesterolo HDL", "Trigliceridi", "Azotemia",
+                       "Creatinina", "Emocromo completo con formula leucocitaria", "Emoglobina glicata",
+                       "Transaminasi GOT", "Transaminasi GPT", "Sodio", "Potassio", "TSH", "Ferritina",
+                       "Vitamina D", "PSA totale"};
+const char *unita[] = {"mg/dl", "mmol/l", "U/l", "ng/ml", "%", "mUI/l", "10^3/ul"};
+
+void scrivi(QByteArray &r, A::Campo c, const QString &t) { Campo::scrivi(A::tracciato(), r, c, t); }
+
+void genera(const QString &percorso, int quanti)
+{
+    QRandomGenerator g(20140407);
+    QFile f(percorso);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray r(A::Dimensione, '\0');
+    for (int i = 0; i < quanti; ++i) {
+        r.fill('\0');
+        const QString data = QStringLiteral("%1/%2/%3")
+                                 .arg(1 + g.bounded(28), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + g.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(1990 + g.bounded(35));
+        const bool fuori = g.bounded(6) == 0;
+        scrivi(r, A::Paziente, QStringLiteral("Rossi Mario"));
+        scrivi(r, A::CodFisc, QStringLiteral("RSSMRA80A01H501U"));
+        scrivi(r, A::NumRef, QStringLiteral("R-%1").arg(i / 8));
+        scrivi(r, A::DataRef, data);
+        scrivi(r, A::Data, data);
+        scrivi(r, A::Esame, QString::fromUtf8(esami[g.bounded(16)]));
+        scrivi(r, A::Risultato, QString::number(g.bounded(400)) + QStringLiteral(",") + QString::number(g.bounded(10)));
+        scrivi(r, A::UM, QString::fromUtf8(unita[g.bounded(7)]));
+        scrivi(r, A::Rife, QStringLiteral("%1 - %2").arg(g.bounded(50)).arg(100 + g.bounded(100)));
+        scrivi(r, A::Esito, fuori ? QStringLiteral("FUORI NORMA") : QStringLiteral("NELLA NORMA"));
+        scrivi(r, A::Commento, g.bounded(4) == 0 ? QStringLiteral("Ripetere tra tre mesi") : QString());
+        scrivi(r, A::Firmatario, QStringLiteral("Dott. Bianchi"));
+        scrivi(r, A::Allarme, fuori && g.bounded(2) ? QStringLiteral("S\u00EC") : QStringLiteral("No"));
+        f.write(r);
+    }
+}
+
+// Baseline: read every byte of the file and look for one byte with memchr.
+qint64 scansioneGrezza(const QString &percorso)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile f(percorso);
+    f.open(QIODevice::ReadOnly);
+    std::vector<char> blocco(1 << 20);
+    qint64 n, trovati = 0;
+    while ((n = f.read(blocco.data(), qint64(blocco.size()))) > 0)
+        if (std::memchr(blocco.data(), '\x7f', size_t(n)))
+            ++trovati;
+    return t.nsecsElapsed() + (trovati > 1 << 30 ? 1 : 0);
+}
+
+QStringList ultimeRighe;
+
+qint64 ricerca(const QString &esito, int &righe)
+{
+    TfrmTrovaAnalisi w;
+    w.lblMemory->setText(QStringLiteral("analisicliniche"));
+    w.txtEsito->setText(esito);
+    QElapsedTimer t;
+    t.start();
+    w.btnCercaClick();
+    const qint64 ns = t.nsecsElapsed();
+    righe = w.lstRecords->conta();
+    ultimeRighe = w.lstRecords->righe();
+    return ns;
+}
+
+struct Misura {
+    qint64 minimo, mediano;
+};
+template <typename F>
+Misura misura(int volte, F &&f)
+{
+    std::vector<qint64> v;
+    for (int i = 0; i < volte; ++i)
+        v.push_back(f());
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2]};
+}
+double ms(qint64 ns) { return ns / 1e6; }
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Applicazione::prepara(app);
+    Messaggi::registra(true);
+    const int quanti = argc > 1 ? QByteArray(argv[1]).toInt() : 50000;
+    const int volte = 5;
+
+    QTemporaryDir dir;
+    CartellaProgramma::imposta(dir.path());
+    Schermi::crea();
+    const QString archivio = CartellaProgramma::file(QStringLiteral("Paziente_CF_RSSMRA80A01H501U.asl"));
+    Schermi::analisiCliniche()->lblFile->setText(archivio);
+    QElapsedTimer tg;
+    tg.start();
+    genera(archivio, quanti);
+    std::printf("archive: %d analyses, %lld bytes, generated in %.0f ms\n", quanti, QFile(archivio).size(),
+                tg.elapsed() * 1.0);
+
+    scansioneGrezza(archivio); // warm the page cache
+    const Misura grezza = misura(volte, [&] { return scansioneGrezza(archivio); });
+    int righeTutte = 0, righeFuori = 0;
+    const Misura tutte = misura(volte, [&] { return ricerca(QString(), righeTutte); });
+    const QStringList tutteLeRighe = ultimeRighe;
+    const Misura ordinamento = misura(volte, [&] {
+        QStringList r = tutteLeRighe;
+        std::reverse(r.begin(), r.end());
+        QElapsedTimer t;
+        t.start();
+        ListaRighe::ordina(r);
+        return t.nsecsElapsed();
+    });
+    const Misura costruzione = misura(volte, [&] {
+        QStringList r;
+        QElapsedTimer t;
+        t.start();
+        RigaAnalisi::righe(archivio, [](const char *) { return true; }, r);
+        return t.nsecsElapsed();
+    });
+    const Misura lettura = misura(volte, [&] {
+        QStringList r;
+        QElapsedTimer t;
+        t.start();
+        RigaAnalisi::righe(archivio, [](const char *) { return false; }, r);
+        return t.nsecsElapsed();
+    });
+    const Misura fuori = misura(volte, [&] { return ricerca(QStringLiteral("fuori"), righeFuori); });
+
+    std::printf("\n%-46s %10s %10s %8s\n", "measure (5 runs)", "min ms", "median ms", "lines");
+    std::printf("%-46s %10.1f %10.1f %8s\n", "raw scan: read + memchr of the file", ms(grezza.minimo),
+                ms(grezza.mediano), "-");
+    std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, no criteria (every line)", ms(tutte.minimo),
+                ms(tutte.mediano), righeTutte);
+    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: reading and building the lines", ms(costruzione.minimo),
+                ms(costruzione.mediano), int(tutteLeRighe.size()));
+    std::printf("%-46s %10.1f %10.1f %8s\n", "    of which: reading the records", ms(lettura.minimo),
+                ms(lettura.mediano), "-");
+    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: sorting the lines", ms(ordinamento.minimo),
+                ms(ordinamento.mediano), int(tutteLeRighe.size()));
+    std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, outcome \"fuori\"", ms(fuori.minimo),
+                ms(fuori.mediano), righeFuori);
+    std::printf("\nratio to the raw scan (median): every line %.1fx, one criterion %.1fx\n",
+                double(tutte.mediano) / grezza.mediano, double(fuori.mediano) / grezza.mediano);
+    Schermi::distruggi();
+    CartellaProgramma::imposta(QString());
+    return 0;
+}
