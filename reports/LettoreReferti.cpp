@@ -1,5 +1,8 @@
 #include "reports/LettoreReferti.h"
 
+#include "reports/ElencoReferti.h"
+#include "storage/ListaRighe.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,4 +30,15 @@ const QByteArray &LettoreReferti::intero(int i)
 {
     m_archivio.Leggi(i);
     return m_archivio.buffer();
+}
+
+void LettoreReferti::scegli(const QString &percorso, const QString &riga,
+                            const std::function<void(const QByteArray &, int)> &consegna)
+{
+    const ListaRighe::RigaScelta scelta(riga);
+    LettoreReferti l(ElencoReferti::campiRiga);
+    l.scorri(percorso, [&](int i, const char *record) {
+        if (scelta.corrisponde(ElencoReferti::riga(record)))
+            consegna(l.intero(i), i + 1);
+    });
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class LettoreReferti
@@ -34,6 +35,14 @@ public:
 
     // While scorri runs: the whole record i.
     const QByteArray &intero(int i);
+
+    // The chosen line of a report list mapped back to its records: every
+    // record whose list line, trimmed, equals the chosen line, trimmed, is
+    // handed whole to consegna(record, 1-based position) in file order, so
+    // that of several equal ones the last is handed over last. Throws
+    // ErroreArchivio on a failure, after the records already handed over.
+    static void scegli(const QString &percorso, const QString &riga,
+                       const std::function<void(const QByteArray &, int)> &consegna);
 
 private:
     struct Tratto {
