@@ -208,7 +208,10 @@ void TfrmReferti::impPazienteClick()
 
 void TfrmReferti::cmdTrovaClick()
 {
-    Schermi::modale<TfrmTrovaReferti>(this, [](TfrmTrovaReferti *t) { t->lblMemory->setText(QStringLiteral("referti")); });
+    Schermi::modale<TfrmTrovaReferti>(this, [this](TfrmTrovaReferti *t) {
+        t->lblMemory->setText(QStringLiteral("referti"));
+        connect(t, &TfrmTrovaReferti::schedaScelta, this, &TfrmReferti::mostraScheda);
+    });
 }
 
 void TfrmReferti::cmdFileClick()
@@ -224,7 +227,12 @@ void TfrmReferti::cmdNumerazioneClick()
     });
 }
 
-void TfrmReferti::cmdDuplicaClick() { Schermi::modale<TfrmRefertiEmergenze>(this); }
+void TfrmReferti::cmdDuplicaClick()
+{
+    Schermi::modale<TfrmRefertiEmergenze>(this, [this](TfrmRefertiEmergenze *d) {
+        connect(d, &TfrmRefertiEmergenze::schedaScelta, this, &TfrmReferti::mostraScheda);
+    });
+}
 void TfrmReferti::cmdEsportaClick() { Schermi::modale<TfrmExpReferti>(this); }
 
 void TfrmReferti::cmdGuidaClick()
