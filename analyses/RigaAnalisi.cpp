@@ -1,5 +1,6 @@
 #include "analyses/RigaAnalisi.h"
 
+#include "analyses/SchedaAnalisi.h"
 #include "storage/Archivio.h"
 #include "storage/Cp1252.h"
 #include "storage/Formati.h"
@@ -13,6 +14,11 @@ namespace {
 using A = TSchedaAnalisi;
 
 const Tracciato &t() { return A::tracciato(); }
+
+QString leggi(const char *record, CampoA c)
+{
+    return SchedaAnalisi::leggi(QByteArray::fromRawData(record, Dimensione), c);
+}
 
 // The record's bytes up to the end of the outcome, decoded once: one
 // character per byte, so a field's characters sit at its byte offsets.
@@ -75,11 +81,6 @@ const std::array<CampoA, NumeroCriteri> campiCriteri = {A::NumRef, A::DataRef,  
 const std::array<const char *, NumeroCriteri> nomiCriteri = {
     "txtNumRef", "txtDataRef", "txtData",     "txtEsame",      "txtRisultato",
     "txtUM",     "txtEsito",   "txtCommento", "txtFirmatario", "txtNote"};
-
-QString leggi(const char *record, CampoA c)
-{
-    return Testo::trim(Campo::leggiContato(record + t().offset(c), t().larghezza(c)));
-}
 
 QString chiaveData(QStringView data)
 {

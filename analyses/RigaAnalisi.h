@@ -18,9 +18,6 @@ namespace RigaAnalisi {
 using CampoA = TSchedaAnalisi::Campo;
 constexpr int Dimensione = TSchedaAnalisi::Dimensione;
 
-// A field of a record, decoded from Windows-1252 and trimmed.
-QString leggi(const char *record, CampoA c);
-
 // The sample date as a sort key: characters 7-10, 4-5 and 1-2 of the
 // trimmed date (yyyymmdd for a complete date), trimmed.
 QString chiaveData(QStringView data);

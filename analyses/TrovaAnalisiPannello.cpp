@@ -32,13 +32,13 @@ QLabel *testo(QWidget *padre, const QString &nome, const QString &t, bool grasse
 QString archivio()
 {
     const TfrmAnalisiCliniche *c = Schermi::analisiCliniche();
-    return c ? c->lblFile->text() : QString();
+    return c ? c->percorsoArchivio() : QString();
 }
 
 QString paziente()
 {
     const TfrmAnalisiCliniche *c = Schermi::analisiCliniche();
-    return c ? Testo::trim(c->txtPaziente->text()) : QString();
+    return c ? Testo::trim(c->nomePaziente()) : QString();
 }
 
 void stile(QWidget *finestra)

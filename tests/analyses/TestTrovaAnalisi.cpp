@@ -5,14 +5,17 @@
 #include "analyses/Allarmanti.h"
 #include "analyses/AnalisiCliniche.h"
 #include "analyses/RigaAnalisi.h"
+#include "analyses/SchedaAnalisi.h"
 #include "analyses/TrovaAnalisi.h"
 #include "printing/ServizioStampa.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
+#include "shell/Modale.h"
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -66,6 +69,7 @@ private slots:
     void stampa();
     void allarmanti();
     void allarmantiStampaEScelta();
+    void dallaScheda();
 
 private:
     template <typename T>
@@ -273,7 +277,7 @@ void TestTrovaAnalisi::sceltaUltimaUguale()
     QVERIFY(!t->isVisible());
     QCOMPARE(t->lstRecords->conta(), 0);
     QCOMPARE(m_scelta.posizioni, (QList<int>{2, 5}));
-    QCOMPARE(RigaAnalisi::leggi(m_scelta.ultimo.constData(), TSchedaAnalisi::Note), QStringLiteral("ripetere"));
+    QCOMPARE(SchedaAnalisi::leggi(m_scelta.ultimo, TSchedaAnalisi::Note), QStringLiteral("ripetere"));
 }
 
 void TestTrovaAnalisi::sceltaTagSconosciuto()
@@ -355,6 +359,37 @@ void TestTrovaAnalisi::allarmantiStampaEScelta()
     QCOMPARE(a->lstRecords->conta(), 0);
     // Both Glicemia records give this line; the later, flagged one wins.
     QCOMPARE(m_scelta.posizioni, (QList<int>{2, 5}));
+}
+
+void TestTrovaAnalisi::dallaScheda()
+{
+    // The card opens both lists and shows the chosen analysis: every field,
+    // the alarm box, and the position, so a later save overwrites it.
+    TfrmAnalisiCliniche *c = Schermi::analisiCliniche();
+    Schermi::passa(c, nullptr);
+    QApplication::setActiveWindow(c);
+    Modale::intercetta([this](QDialog *d) {
+        auto *s = static_cast<TfrmTrovaAnalisi *>(d);
+        QCOMPARE(s->lblMemory->text(), QStringLiteral("analisicliniche"));
+        QTest::keyClicks(s->txtData, QStringLiteral("12/03/2014"));
+        QTest::mouseClick(s->btnCerca, Qt::LeftButton);
+        doppioClic(s->lstRecords, 2);
+    });
+    QTest::mouseClick(c->cmdTrova, Qt::LeftButton);
+    QCOMPARE(c->lblPosizione->text(), QStringLiteral("5"));
+    QCOMPARE(c->findChild<QLineEdit *>(QStringLiteral("txtNote"))->text(), QStringLiteral("ripetere"));
+    QCOMPARE(c->findChild<QLineEdit *>(QStringLiteral("txtNumRef"))->text(), QStringLiteral("R-9"));
+    QVERIFY(c->findChild<QCheckBox *>(QStringLiteral("chkAllarme"))->isChecked());
+
+    Modale::intercetta([this](QDialog *d) {
+        auto *s = static_cast<TfrmAllarmanti *>(d);
+        QCOMPARE(s->lstRecords->conta(), 3);
+        doppioClic(s->lstRecords, 2); // Colesterolo totale, record 3
+    });
+    QTest::mouseClick(c->cmdListino, Qt::LeftButton);
+    QCOMPARE(c->lblPosizione->text(), QStringLiteral("3"));
+    QCOMPARE(c->findChild<QLineEdit *>(QStringLiteral("txtEsame"))->text(), QStringLiteral("Colesterolo totale"));
+    QVERIFY(Messaggi::registro().isEmpty());
 }
 
 QTEST_MAIN(TestTrovaAnalisi)
