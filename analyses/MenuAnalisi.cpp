@@ -3,7 +3,6 @@
 #include "analyses/AnalisiCliniche.h"
 #include "analyses/ListaPresc.h"
 #include "patients/TrovaClienti.h"
-#include "shell/Avvio.h"
 #include "shell/Finestre.h"
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
@@ -126,8 +125,12 @@ void TfrmMenuAnalisi::campoChange(const QString &testo)
 
 void TfrmMenuAnalisi::btnSelezionaClick()
 {
-    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) {
+    Schermi::modale<TfrmTrovaClienti>(this, [this](TfrmTrovaClienti *t) {
         t->lblMemory->setText(QStringLiteral("menuanalisi"));
+        connect(t, &TfrmTrovaClienti::pazienteScelto, this, [this](const QByteArray &r) {
+            txtPaziente->setText(SchedaPaziente::leggi(r.constData(), TSchedaPaziente::Paziente));
+            txtCodFisc->setText(SchedaPaziente::leggi(r.constData(), TSchedaPaziente::CodFisc));
+        });
     });
 }
 
@@ -162,7 +165,7 @@ void TfrmMenuAnalisi::FormClose()
 {
     const QString tag = Testo::trim(lblMemory->text());
     if (tag == QLatin1String("avvio")) {
-        Schermi::passa(Schermi::avvio(), this);
+        Schermi::passa(Schermi::menuPrincipale(), this);
         return;
     }
     if (tag != QLatin1String("apri")) {
@@ -178,10 +181,7 @@ void TfrmMenuAnalisi::FormClose()
             "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
         return;
     }
-    TfrmAnalisiCliniche *card = Schermi::analisiCliniche();
     const QString cf = Testo::trim(txtCodFisc->text());
-    card->txtPaziente->setText(Testo::trim(txtPaziente->text()));
-    card->txtCodFisc->setText(cf);
-    card->lblFile->setText(cartella + QLatin1Char('/') + QStringLiteral("Paziente_CF_") + cf + QStringLiteral(".asl"));
-    Schermi::passa(card, this);
+    emit apriScheda(Testo::trim(txtPaziente->text()), cf,
+                    cartella + QLatin1Char('/') + QStringLiteral("Paziente_CF_") + cf + QStringLiteral(".asl"));
 }

@@ -1,38 +1,26 @@
 #pragma once
-// The application-wide screens, created once at start-up in a fixed order,
-// and the routing operations between them.
+// The routing operations of the interface kit: showing one screen in place
+// of another, running a fresh modal dialog, ending the program. The kit
+// knows no application screen; the program's router (app/) registers the
+// main menu that every application screen goes back to.
 #include <QPointer>
 
 class QWidget;
 class QDialog;
-class TfrmPassword;
-class TfrmAvvio;
-class TfrmCambiaPassword;
-class TfrmAnalisiCliniche;
-class TfrmClienti;
-class TfrmMenuAnalisi;
-class TfrmMenuRiepLavoro;
-class TfrmMenuReferti;
-class TfrmReferti;
 
 namespace Schermi {
-void crea();       // application-wide instances, in the program's order
-void distruggi();
-TfrmPassword *password();
-TfrmAvvio *avvio();
-TfrmCambiaPassword *cambiaPassword();
-TfrmAnalisiCliniche *analisiCliniche();
-TfrmClienti *clienti();
-TfrmMenuAnalisi *menuAnalisi();
-TfrmMenuRiepLavoro *menuRiepLavoro();
-TfrmMenuReferti *menuReferti();
-TfrmReferti *referti();
 
 // Show X, then hide Y.
 void passa(QWidget *mostra, QWidget *nascondi);
 // Stops the event loop; every window disappears.
 void termina();
 bool terminato();
+// The router calls this at start-up and when the screens are destroyed.
+void riparti();
+
+// The screen that closing an application screen brings back.
+void impostaMenuPrincipale(QWidget *menu);
+QWidget *menuPrincipale();
 
 // A fresh modal instance of T owned by the caller: prepared, run, destroyed.
 template <typename T, typename F>
