@@ -87,6 +87,9 @@ void crea()
     i.menuRiepLavoro = new TfrmMenuRiepLavoro;
     i.menuReferti = new TfrmMenuReferti;
     i.referti = new TfrmReferti;
+    for (QWidget *w : std::initializer_list<QWidget *>{i.password, i.avvio, i.cambiaPassword, i.analisiCliniche, i.clienti,
+                                                       i.menuAnalisi, i.menuRiepLavoro, i.menuReferti, i.referti})
+        registra(w);
     impostaMenuPrincipale(i.avvio);
     collega(i);
 }
@@ -94,6 +97,7 @@ void crea()
 void distruggi()
 {
     impostaMenuPrincipale(nullptr);
+    dimenticaTutti();
     delete ist().referti;
     delete ist().menuReferti;
     delete ist().menuRiepLavoro;

@@ -11,6 +11,7 @@
 namespace {
 struct Stato {
     QPointer<QWidget> menu;
+    QList<QPointer<QWidget>> schermi;
     bool terminato = false;
 };
 Stato &stato()
@@ -23,6 +24,10 @@ Stato &stato()
 namespace Schermi {
 
 void riparti() { stato().terminato = false; }
+
+void registra(QWidget *schermo) { stato().schermi.append(schermo); }
+void dimenticaTutti() { stato().schermi.clear(); }
+const QList<QPointer<QWidget>> &registrati() { return stato().schermi; }
 
 void impostaMenuPrincipale(QWidget *menu) { stato().menu = menu; }
 QWidget *menuPrincipale() { return stato().menu; }

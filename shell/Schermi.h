@@ -3,9 +3,10 @@
 // of another, running a fresh modal dialog, ending the program. The kit
 // knows no application screen; the program's router (app/) registers the
 // main menu that every application screen goes back to.
+#include <QList>
 #include <QPointer>
+#include <QWidget>
 
-class QWidget;
 class QDialog;
 
 namespace Schermi {
@@ -21,6 +22,22 @@ void riparti();
 // The screen that closing an application screen brings back.
 void impostaMenuPrincipale(QWidget *menu);
 QWidget *menuPrincipale();
+
+// The application-wide screens, registered by the router as it creates
+// them (and forgotten as it destroys them). A dialog that writes its result
+// into the screen named by its caller tag finds that screen here:
+// istanza<TfrmReferti>() is the one report card, or null.
+void registra(QWidget *schermo);
+void dimenticaTutti();
+const QList<QPointer<QWidget>> &registrati();
+template <typename T>
+T *istanza()
+{
+    for (const QPointer<QWidget> &w : registrati())
+        if (T *t = qobject_cast<T *>(w.data()))
+            return t;
+    return nullptr;
+}
 
 // A fresh modal instance of T owned by the caller: prepared, run, destroyed.
 template <typename T, typename F>
