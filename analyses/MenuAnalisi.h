@@ -32,8 +32,6 @@ public:
     void btnEsamiFrequentiClick();
     void imgGuidaClick();
 
-    static QString testoGuida();
-
 signals:
     // The close step after btnApri: the patient and the archive path for
     // the analysis card, which the router fills and shows.

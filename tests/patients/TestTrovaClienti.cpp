@@ -313,7 +313,8 @@ void TestTrovaClienti::consegna()
     QStringList visti;
     for (int n = 0; n < 4; ++n)
         for (QLineEdit *e : schermi[n]->findChildren<QLineEdit *>())
-            if (!e->text().isEmpty() && e->objectName().startsWith(QLatin1String("txt")))
+            if (!e->text().isEmpty() && e->objectName().startsWith(QLatin1String("txt"))
+                && !(n == 2 && e->objectName() == QLatin1String("txtImporto"))) // "0,00" from creation
                 visti << QStringLiteral("%1.%2=%3").arg(QLatin1String(nomi[n]), e->objectName(), e->text());
     visti.sort();
     attesi.sort();
