@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -267,8 +268,21 @@ int TArchivio::Conta() const
 
 void TArchivio::leggiBlocco(int primo, int quanti, char *dest)
 {
-    qint64 pos = qint64(primo) * m_dimensione;
-    qint64 resto = qint64(quanti) * m_dimensione;
+    leggiA(qint64(primo) * m_dimensione, qint64(quanti) * m_dimensione, dest);
+}
+
+void TArchivio::LeggiParte(int i, int da, int quanti, char *dest)
+{
+    if (i < 0 || da < 0 || quanti < 0 || da + quanti > m_dimensione)
+        throw ErroreArchivio("parte di record fuori dal record");
+    leggiA(qint64(i) * m_dimensione + da, quanti, dest);
+}
+
+void TArchivio::leggiA(qint64 pos, qint64 resto, char *dest)
+{
+    if (m_fd < 0)
+        throw ErroreArchivio("archivio non aperto");
+    const qint64 inizio = pos;
     char *d = dest;
     while (resto > 0) {
         const ssize_t r = ::pread(m_fd, d, size_t(resto), pos);
@@ -280,9 +294,13 @@ void TArchivio::leggiBlocco(int primo, int quanti, char *dest)
         pos += r;
         resto -= r;
     }
-    if (m_indiceRipristino >= primo && m_indiceRipristino < primo + quanti)
-        std::memcpy(dest + qsizetype(m_indiceRipristino - primo) * m_dimensione,
-                    m_recordRipristino.constData(), size_t(m_dimensione));
+    // The part of a record that a journal puts back, for a read-only file.
+    if (m_indiceRipristino >= 0) {
+        const qint64 r0 = qint64(m_indiceRipristino) * m_dimensione;
+        const qint64 da = std::max(r0, inizio), a = std::min(r0 + m_dimensione, pos);
+        if (da < a)
+            std::memcpy(dest + (da - inizio), m_recordRipristino.constData() + (da - r0), size_t(a - da));
+    }
 }
 
 void TArchivio::Leggi(int i)
