@@ -136,6 +136,9 @@ void TfrmCambiaPassword::cmdOKClick()
     QString p;
     try {
         p = TfrmPassword::leggiMemorizzata(lblMemory);
+    } catch (const ErroreFilePassword &e) {
+        Messaggi::messaggio(this, e.testo());
+        return;
     } catch (const std::exception &) {
         Messaggi::messaggio(this, erroreModifica);
         return;

@@ -123,6 +123,9 @@ void TfrmPassword::cmdOKClick()
     QString p;
     try {
         p = leggiMemorizzata(lblMemory);
+    } catch (const ErroreFilePassword &e) {
+        Messaggi::messaggio(this, e.testo());
+        return;
     } catch (const std::exception &) {
         Messaggi::messaggio(this, QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
@@ -140,11 +143,8 @@ void TfrmPassword::cmdOKClick()
 
 QString TfrmPassword::leggiMemorizzata(QLabel *memoria)
 {
-    FileIni ini;
-    if (!ini.carica(FilePassword::percorso()))
-        throw ErroreCrypt("file della password illeggibile");
-    memoria->setText(ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore")));
-    memoria->setText(Crypt::Decrypt(memoria->text()));
+    memoria->setText(FilePassword::valore());
+    memoria->setText(FilePassword::decifra(memoria->text()));
     return Testo::trim(memoria->text());
 }
 
