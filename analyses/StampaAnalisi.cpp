@@ -106,7 +106,7 @@ void TfrmStampaAnalisi::prepara(Report &report, const std::array<QString, 13> &v
 void TfrmStampaAnalisi::btnStampaClick()
 {
     std::array<QString, 13> valori;
-    if (const QWidget *scheda = Schermi::analisiCliniche())
+    if (const QWidget *scheda = Schermi::istanza<TfrmAnalisiCliniche>())
         for (size_t i = 0; i < righe.size(); ++i)
             valori[i] = testoScheda(scheda, righe[i]);
     Report report(Disegni::repDocumento());

@@ -31,13 +31,13 @@ QLabel *testo(QWidget *padre, const QString &nome, const QString &t, bool grasse
 
 QString archivio()
 {
-    const TfrmAnalisiCliniche *c = Schermi::analisiCliniche();
+    const TfrmAnalisiCliniche *c = Schermi::istanza<TfrmAnalisiCliniche>();
     return c ? c->percorsoArchivio() : QString();
 }
 
 QString paziente()
 {
-    const TfrmAnalisiCliniche *c = Schermi::analisiCliniche();
+    const TfrmAnalisiCliniche *c = Schermi::istanza<TfrmAnalisiCliniche>();
     return c ? Testo::trim(c->nomePaziente()) : QString();
 }
 

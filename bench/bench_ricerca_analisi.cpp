@@ -8,6 +8,7 @@
 #include "shell/Applicazione.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/ListaRighe.h"

@@ -5,6 +5,7 @@
 #include "printing/Disegni.h"
 #include "printing/Report.h"
 #include "printing/ServizioStampa.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/Orologio.h"
 #include "support/Supporto.h"

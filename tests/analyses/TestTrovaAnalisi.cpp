@@ -11,6 +11,7 @@
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 
