@@ -181,9 +181,5 @@ void TfrmCambiaPassword::cmdEsciClick() { chiudi(); }
 
 void TfrmCambiaPassword::chiudi()
 {
-    TfrmPassword *login = Schermi::password();
-    login->txtPassword->clear();
-    login->lblMemory->clear();
-    Schermi::passa(login, this);
-    login->txtPassword->setFocus();
+    emit chiusa();
 }

@@ -1,6 +1,5 @@
 #include "shell/Password.h"
 
-#include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Evidenzia.h"
@@ -134,7 +133,7 @@ void TfrmPassword::cmdOKClick()
         return;
     }
     if (p == FilePassword::normalizza(txtPassword->text())) {
-        Schermi::passa(Schermi::avvio(), this);
+        Schermi::passa(Schermi::menuPrincipale(), this);
         return;
     }
     Messaggi::messaggio(this, QStringLiteral("Attenzione: password errata."));
@@ -157,5 +156,5 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    Schermi::passa(Schermi::cambiaPassword(), this);
+    emit cambioPasswordRichiesto();
 }

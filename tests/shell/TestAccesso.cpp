@@ -1,9 +1,10 @@
 // The login and password change screens, driven as a user would.
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Messaggi.h"
 #include "shell/Password.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/FileSicuro.h"
 #include "support/Supporto.h"
