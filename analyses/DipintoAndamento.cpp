@@ -16,10 +16,13 @@ const QColor grigioGriglia(220, 220, 220);
 
 // A point: a disc for a measured value, a triangle pointing where the
 // true value lies for "<" and ">" values.
-void punto(QPainter &p, const GraficoAndamento::Punto &x, double r)
+void punto(QPainter &p, const GraficoAndamento::Punto &x, double r, bool contorno)
 {
     p.setBrush(x.rosso ? rosso : bluLinea);
-    p.setPen(QPen(Qt::white, r * 0.35));
+    if (contorno)
+        p.setPen(QPen(Qt::white, r * 0.35));
+    else
+        p.setPen(Qt::NoPen);
     if (x.segno == ValoriEsame::Segno::Esatto) {
         p.drawEllipse(x.centro, r, r);
         return;
@@ -128,13 +131,16 @@ GraficoAndamento::Layout dipingi(QPainter &p, const QRectF &area, const ModelloA
         QPolygonF linea;
         for (const auto &x : l.punti)
             linea << x.centro;
-        p.setPen(QPen(bluLinea, sottile * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // Many points: a thin line, which the painter strokes much faster.
+        p.setPen(l.punti.size() > 300 ? QPen(bluLinea, sottile, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin)
+                                      : QPen(bluLinea, sottile * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(linea);
     }
-    const double r = l.punti.size() > 300 ? h * 0.18 : h * 0.3;
+    const bool molti = l.punti.size() > 300;
+    const double r = molti ? h * 0.18 : h * 0.3;
     for (const auto &x : l.punti)
-        punto(p, x, r);
+        punto(p, x, r, !molti);
     if (evidenziato >= 0 && evidenziato < l.punti.size()) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::black, sottile * 1.5));

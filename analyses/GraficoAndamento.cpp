@@ -84,7 +84,7 @@ Layout disponi(const Andamento &a, const QRectF &area, double h, const Misurator
     const Estremi e = intervalloValori(a);
     l.yMin = e.minimo;
     l.yMax = e.massimo;
-    const double passo = passoTondo(l.yMax - l.yMin, 5);
+    const double passo = passoTondo(l.yMax - l.yMin, 7);
     const int decimali = decimaliPer(passo);
     QList<double> tonde;
     for (double v = std::ceil(l.yMin / passo) * passo; v <= l.yMax + passo * 1e-6; v += passo)
