@@ -1,6 +1,10 @@
 #!/bin/bash
-# Sets everything up, builds and starts the program.
+# Sets everything up, builds, installs into the program folder and starts
+# the installed program.
+# Usage: scripts/avvia.sh [FOLDER]   (default: $MORVANTI_DIR, or ~/Morvanti)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/prepara.sh build
-exec ./build/morvanti
+CARTELLA="${1:-${MORVANTI_DIR:-$HOME/Morvanti}}"
+bash scripts/installa.sh "$CARTELLA"
+cd -- "$CARTELLA"
+exec ./morvanti

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 PACCHETTI=(cmake g++ ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
   poppler-utils)
+PACCHETTI+=(desktop-file-utils libzip-dev)
 MANCANTI=()
 for p in "${PACCHETTI[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || MANCANTI+=("$p")
