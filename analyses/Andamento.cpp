@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -97,6 +98,28 @@ void TfrmAndamento::apri(QWidget *chiamante, const QString &archivio, const QStr
         Schermi::esegui(d);
     delete d;
     Pittore::registraImmagine(QString::fromLatin1(DisegnoAndamento::nomeGrafico), {});
+}
+
+QPixmap TfrmAndamento::icona(int lato)
+{
+    QPixmap figura(lato, lato);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = lato / 24.0;
+    p.fillRect(QRectF(3 * u, 9 * u, 19 * u, 7 * u), QColor(120, 200, 120, 110));
+    p.setPen(QPen(QColor(60, 60, 60), 1.2 * u));
+    p.drawLine(QPointF(3 * u, 3 * u), QPointF(3 * u, 21 * u));
+    p.drawLine(QPointF(3 * u, 21 * u), QPointF(22 * u, 21 * u));
+    const QPointF punti[] = {{5 * u, 14 * u}, {9 * u, 11 * u}, {13 * u, 13 * u}, {17 * u, 6 * u}, {21 * u, 10 * u}};
+    p.setPen(QPen(QColor(30, 80, 160), 1.6 * u));
+    p.drawPolyline(punti, 5);
+    p.setPen(Qt::NoPen);
+    for (const QPointF &x : punti) {
+        p.setBrush(x.y() < 9 * u ? QColor(200, 20, 20) : QColor(30, 80, 160));
+        p.drawEllipse(x, 1.8 * u, 1.8 * u);
+    }
+    return figura;
 }
 
 bool TfrmAndamento::carica(const QString &archivio, const QString &paziente, const QString &esame)

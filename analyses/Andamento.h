@@ -6,6 +6,7 @@
 #include "shell/DialogoBase.h"
 
 class QComboBox;
+class QPixmap;
 class QLabel;
 class QPushButton;
 class GraficoWidget;
@@ -19,6 +20,8 @@ public:
     // Opens the screen modally on the archive, showing the exam (an empty
     // exam: the list is there to choose from).
     static void apri(QWidget *chiamante, const QString &archivio, const QString &paziente, const QString &esame);
+    // The picture of the card's button: a small line chart over a band.
+    static QPixmap icona(int lato);
 
     QComboBox *lstEsami;
     GraficoWidget *panGrafico;

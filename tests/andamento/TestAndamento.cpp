@@ -1,19 +1,24 @@
 // The trend of one exam: the exam list, the values in date order against
 // the reference band, the chart's layout, the screen driven with the
 // pointer and the keys, and the printed page read back from a PDF.
+#include "analyses/AnalisiCliniche.h"
 #include "analyses/Andamento.h"
 #include "analyses/GraficoAndamento.h"
 #include "analyses/GraficoWidget.h"
 #include "analyses/ModelloAndamento.h"
 #include "printing/ServizioStampa.h"
 #include "shell/Messaggi.h"
+#include "shell/Modale.h"
+#include "shell/PannelloInfo.h"
 #include "shell/OpenURL.h"
 #include "storage/Orologio.h"
 #include "storage/Schede.h"
 #include "support/Supporto.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -89,6 +94,7 @@ private slots:
     void schermoConPuntatoreETasti();
     void esameVuotoApreLElenco();
     void pdfConTitoloETabella();
+    void dallaSchedaConCtrlG();
 
 private:
     QString scriviArchivio() const;
@@ -294,6 +300,41 @@ void TestAndamento::pdfConTitoloETabella()
     // The page model holds the chart picture.
     const auto &pagine = ServizioStampa::ultimaStampa();
     QVERIFY(pagine.pagine.first().trova(QStringLiteral("imgGrafico")));
+}
+
+void TestAndamento::dallaSchedaConCtrlG()
+{
+    TfrmAnalisiCliniche card;
+    card.lblFile->setText(scriviArchivio());
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    card.txtPaziente->setText(QStringLiteral("Rossi Mario"));
+    card.txtEsame->setText(QStringLiteral("GLICEMIA"));
+
+    // The button's hint in the status band.
+    auto *pulsante = card.findChild<QPushButton *>(QStringLiteral("cmdAndamento"));
+    QVERIFY(pulsante);
+    QTest::mouseMove(pulsante);
+    QTRY_COMPARE(card.panInfo->text(), QStringLiteral("Visualizza l'andamento nel tempo dell'esame corrente."));
+
+    // Ctrl+G from inside a field opens the trend of the exam on the card.
+    QString esame, titolo;
+    int punti = -1;
+    Modale::intercetta([&](QDialog *d) {
+        auto *t = qobject_cast<TfrmAndamento *>(d);
+        QVERIFY(t);
+        esame = t->lstEsami->currentText();
+        punti = int(t->andamento().punti.size());
+        titolo = t->titoloStampa();
+        QTest::mouseClick(t->btnChiudi, Qt::LeftButton);
+    });
+    card.txtEsame->setFocus();
+    QApplication::setActiveWindow(&card);
+    QTest::keyClick(card.txtEsame, Qt::Key_G, Qt::ControlModifier);
+    Modale::annullaIntercettazioni();
+    QCOMPARE(esame, QStringLiteral("Glicemia"));
+    QCOMPARE(punti, 4);
+    QCOMPARE(titolo, QStringLiteral("Andamento di Glicemia - Rossi Mario"));
 }
 
 QTEST_MAIN(TestAndamento)
