@@ -50,8 +50,20 @@ int TArchivio::Conta() const
 
 void TArchivio::leggiBlocco(int primo, int quanti, char *dest)
 {
-    qint64 pos = qint64(primo) * m_dimensione;
-    qint64 resto = qint64(quanti) * m_dimensione;
+    leggiA(qint64(primo) * m_dimensione, qint64(quanti) * m_dimensione, dest);
+}
+
+void TArchivio::LeggiParte(int i, int da, int quanti, char *dest)
+{
+    if (i < 0 || da < 0 || quanti < 0 || da + quanti > m_dimensione)
+        throw ErroreArchivio("parte di record fuori dal record");
+    leggiA(qint64(i) * m_dimensione + da, quanti, dest);
+}
+
+void TArchivio::leggiA(qint64 pos, qint64 resto, char *dest)
+{
+    if (m_fd < 0)
+        throw ErroreArchivio("archivio non aperto");
     while (resto > 0) {
         const ssize_t r = ::pread(m_fd, dest, size_t(resto), pos);
         if (r < 0 && errno == EINTR)

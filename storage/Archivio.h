@@ -42,6 +42,10 @@ public:
     QByteArray &buffer() { return m_buffer; }
     const QByteArray &buffer() const { return m_buffer; }
 
+    // Bytes [da, da + quanti) of record i (0 <= i < Conta) into dest, for
+    // readers that need only some fields at their offsets.
+    void LeggiParte(int i, int da, int quanti, char *dest);
+
     // Reads every record in file order in large blocks and calls
     // f(index, pointer to the record's bytes) for each.
     template <typename F>
@@ -60,6 +64,7 @@ public:
 
 private:
     void leggiBlocco(int primo, int quanti, char *dest);
+    void leggiA(qint64 posizione, qint64 quanti, char *dest);
     void scriviA(qint64 posizione);
     [[noreturn]] void errore(const char *cosa) const;
 
