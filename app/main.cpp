@@ -1,4 +1,6 @@
+#include "app/Instradamento.h"
 #include "shell/Applicazione.h"
+#include "shell/Password.h"
 #include "sicurezza/RigaComando.h"
 
 #include <QApplication>
@@ -10,5 +12,9 @@ int main(int argc, char *argv[])
         return codice;
     QApplication app(argc, argv);
     Applicazione::prepara(app);
-    return Applicazione::esegui(app);
+    Schermi::crea();
+    Schermi::password()->show();
+    const int r = app.exec();
+    Schermi::distruggi();
+    return r;
 }
