@@ -16,6 +16,10 @@ protected:
     {
         if (e->type() == QEvent::Enter && m_pan)
             m_pan->setText(m_testo);
+        // Back onto the background that holds the control: no Enter comes
+        // for it, so leaving the control empties the band.
+        else if (e->type() == QEvent::Leave && m_pan && !m_testo.isEmpty())
+            m_pan->clear();
         return false;
     }
 
