@@ -2,7 +2,6 @@
 
 #include "reports/Referti.h"
 #include "reports/TestiReferti.h"
-#include "shell/Avvio.h"
 #include "shell/Finestre.h"
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
@@ -115,9 +114,8 @@ void TfrmMenuReferti::btnApriPreventiviClick()
         return;
     }
     const QString anno = Testo::trim(txtAnnoPreventivi->text());
-    TfrmReferti *card = Schermi::referti();
-    card->lblFile->setText(CartellaProgramma::file(anno + QStringLiteral(".ref")));
-    card->setWindowTitle(QStringLiteral(" Morvanti 3.0 - Emissione referti anno ") + anno);
+    emit annoScelto(CartellaProgramma::file(anno + QStringLiteral(".ref")),
+                    QStringLiteral(" Morvanti 3.0 - Emissione referti anno ") + anno);
     lblMemory->setText(QStringLiteral("referti"));
     close();
 }
@@ -131,9 +129,9 @@ void TfrmMenuReferti::FormClose()
 {
     const QString tag = Testo::trim(lblMemory->text());
     if (tag == QLatin1String("avvio"))
-        Schermi::passa(Schermi::avvio(), this);
+        Schermi::passa(Schermi::menuPrincipale(), this);
     else if (tag == QLatin1String("referti"))
-        Schermi::passa(Schermi::referti(), this);
+        emit apriScheda();
     else
         hide();
 }
