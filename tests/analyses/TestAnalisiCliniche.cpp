@@ -3,6 +3,7 @@
 // Duplicate, navigation, the date keys and the picker, the frequent exams
 // import, the status band and the shortcuts.
 #include "analyses/AnalisiCliniche.h"
+#include "app/Instradamento.h"
 #include "analyses/Calendario.h"
 #include "analyses/EsamiFrequenti.h"
 #include "analyses/ImportaPresc.h"
