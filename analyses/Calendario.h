@@ -1,7 +1,10 @@
 #pragma once
+// The date picker: a month calendar opening on today; Import hands the
+// chosen date as "dd/mm/yyyy" to the field its caller tag names.
 #include "shell/DialogoBase.h"
 
-class QLineEdit;
+class QCalendarWidget;
+class QLabel;
 class QPushButton;
 
 class TfrmCalendario : public DialogoBase
@@ -10,5 +13,20 @@ class TfrmCalendario : public DialogoBase
 public:
     explicit TfrmCalendario(QWidget *parent = nullptr);
 
-    QPushButton *btnChiudi;
+    QLabel *lblCampo001;
+    QCalendarWidget *calAppuntamenti;
+    QPushButton *btnImportaData;
+    QPushButton *btnAnnulla;
+
+    void btnImportaDataClick();
+
+    // The two tags the picker knows, compared as written (blanks count).
+    static bool tagNoto(const QString &tag);
+
+signals:
+    // Emitted on Import with a known tag, just before the picker closes.
+    void dataImportata(const QString &tag, const QString &data);
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

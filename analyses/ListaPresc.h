@@ -1,6 +1,10 @@
 #pragma once
+// The frequent exams editor: add and remove entries of the sorted list,
+// print it, and save it (or close without saving).
 #include "shell/DialogoBase.h"
 
+class ListaFissa;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -10,5 +14,22 @@ class TfrmListaPresc : public DialogoBase
 public:
     explicit TfrmListaPresc(QWidget *parent = nullptr);
 
+    QLineEdit *txtEsame;
+    QLineEdit *txtUM;
+    QLineEdit *txtRife;
+    QPushButton *btnTrova; // "Aggiungi all'elenco"
+    ListaFissa *lstRecords;
+    QLabel *lblRigo03;
+    QPushButton *btnElimina;
+    QPushButton *btnStampa;
+    QPushButton *btnAnnulla;
     QPushButton *btnChiudi;
+
+    void btnTrovaClick();
+    void btnEliminaClick();
+    void btnStampaClick();
+    void btnChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

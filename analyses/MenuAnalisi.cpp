@@ -2,6 +2,7 @@
 
 #include "analyses/AnalisiCliniche.h"
 #include "analyses/ListaPresc.h"
+#include "analyses/SchedaAnalisi.h"
 #include "patients/TrovaClienti.h"
 #include "shell/Avvio.h"
 #include "shell/Finestre.h"
@@ -9,7 +10,6 @@
 #include "shell/Messaggi.h"
 #include "shell/Pitture.h"
 #include "shell/Schermi.h"
-#include "storage/CartellaProgramma.h"
 #include "storage/Testo.h"
 
 #include <QBoxLayout>
@@ -45,8 +45,11 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
         e->setFont(f);
     }
     const QPixmap gomma = Pitture::icona(Pitture::Icona::Gomma, 28);
-    btnCancella01 = Finestre::immagine(this, QStringLiteral("btnCancella01"), gomma, QStringLiteral("Cancella paziente"));
-    btnCancella02 = Finestre::immagine(this, QStringLiteral("btnCancella02"), gomma, QStringLiteral("Cancella paziente"));
+    // Each eraser empties both fields: the patient chosen is dropped.
+    btnCancella01 = Finestre::immagine(this, QStringLiteral("btnCancella01"), gomma,
+                                       QStringLiteral("Annulla la scelta del paziente (svuota nome e codice fiscale)"));
+    btnCancella02 = Finestre::immagine(this, QStringLiteral("btnCancella02"), gomma,
+                                       QStringLiteral("Annulla la scelta del paziente (svuota codice fiscale e nome)"));
 
     btnSeleziona = Finestre::pulsante(this, QStringLiteral("btnSeleziona"), QStringLiteral("Seleziona paziente"));
     btnApri = Finestre::pulsante(this, QStringLiteral("btnApri"), QStringLiteral("Registra analisi cliniche"));
@@ -145,17 +148,9 @@ void TfrmMenuAnalisi::btnCancellaClick()
 
 void TfrmMenuAnalisi::btnEsamiFrequentiClick() { Schermi::modale<TfrmListaPresc>(this); }
 
-QString TfrmMenuAnalisi::testoGuida()
-{
-    return QStringLiteral(
-        "L'applicazione Analisi Cliniche tiene un archivio delle analisi per ciascun paziente. Per iniziare, "
-        "selezionare il paziente dall'archivio anagrafico con il pulsante Seleziona paziente, quindi premere "
-        "Registra analisi cliniche.");
-}
-
 void TfrmMenuAnalisi::imgGuidaClick()
 {
-    TfrmGuida::mostra(this, QStringLiteral("Applicazione Analisi Cliniche."), testoGuida());
+    TfrmGuida::mostra(this, SchedaAnalisi::titoloGuida(), SchedaAnalisi::testoGuida());
 }
 
 void TfrmMenuAnalisi::FormClose()
@@ -169,19 +164,24 @@ void TfrmMenuAnalisi::FormClose()
         hide();
         return;
     }
-    const QString cartella = CartellaProgramma::file(QStringLiteral("Analisi_Cliniche"));
-    if (!QDir().mkpath(cartella)) {
+    // The codice fiscale names a file: anything but 16 letters and digits is
+    // refused before any folder or file is created.
+    const QString cf = Testo::trim(txtCodFisc->text());
+    const QString archivio = SchedaAnalisi::percorsoArchivio(cf);
+    if (archivio.isEmpty()) {
+        lblMemory->setText(QStringLiteral("avvio"));
+        Messaggi::avviso(this, SchedaAnalisi::testoCodFiscNonValido);
+        return;
+    }
+    if (!QDir().mkpath(SchedaAnalisi::cartellaArchivi())) {
         // The card cannot work without its folder: stay here and say why.
         lblMemory->setText(QStringLiteral("avvio"));
-        Messaggi::errore(this, QStringLiteral(
-            "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+        Messaggi::errore(this, SchedaAnalisi::testoCartellaNonCreata);
         return;
     }
     TfrmAnalisiCliniche *card = Schermi::analisiCliniche();
-    const QString cf = Testo::trim(txtCodFisc->text());
     card->txtPaziente->setText(Testo::trim(txtPaziente->text()));
     card->txtCodFisc->setText(cf);
-    card->lblFile->setText(cartella + QLatin1Char('/') + QStringLiteral("Paziente_CF_") + cf + QStringLiteral(".asl"));
+    card->lblFile->setText(archivio);
     Schermi::passa(card, this);
 }

@@ -32,8 +32,6 @@ public:
     void btnEsamiFrequentiClick();
     void imgGuidaClick();
 
-    static QString testoGuida();
-
 protected:
     void showEvent(QShowEvent *e) override;
     void FormClose() override;

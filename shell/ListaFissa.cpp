@@ -115,7 +115,7 @@ void ListaFissa::larghezzaVoci(int minima)
 
 void ListaFissa::trova(const QString &digitato)
 {
-    const auto r = m_trova.trova(m_modello->righe, corrente(), digitato);
+    const auto r = ricerca().trova(m_modello->righe, corrente(), digitato);
     if (r.esito == ListaRighe::TrovaInLista::Esito::ListaVuota) {
         Messaggi::messaggio(window(), ListaRighe::testoListaVuota);
         return;

@@ -33,8 +33,11 @@ public:
     // Find in list on the button press: the empty-list message, the walk
     // and the selection. The screen says when the key is forgotten.
     void trova(const QString &digitato);
-    void dimenticaChiave() { m_trova.dimentica(); }
-    const QString &chiave() const { return m_trova.chiave(); }
+    void dimenticaChiave() { ricerca().dimentica(); }
+    const QString &chiave() const { return m_ricercaCondivisa ? m_ricercaCondivisa->chiave() : m_trova.chiave(); }
+    // A screen whose key outlives the list (kept for the whole run) hands
+    // its own memory here; the list never owns it.
+    void condividiRicerca(ListaRighe::TrovaInLista *memoria) { m_ricercaCondivisa = memoria; }
 
 signals:
     void doppioClic(int riga);
@@ -45,6 +48,8 @@ protected:
 
 private:
     ModelloRighe *m_modello;
+    ListaRighe::TrovaInLista &ricerca() { return m_ricercaCondivisa ? *m_ricercaCondivisa : m_trova; }
     ListaRighe::TrovaInLista m_trova;
+    ListaRighe::TrovaInLista *m_ricercaCondivisa = nullptr;
     int m_larghezzaMinima = 0;
 };
