@@ -5,71 +5,201 @@
 #include "patients/TrovaClienti.h"
 #include "reports/ExpReferti.h"
 #include "reports/Numerazione.h"
+#include "reports/NumerazioneReferti.h"
 #include "reports/RefertiEmergenze.h"
+#include "reports/RtfReferto.h"
+#include "reports/TestiReferti.h"
 #include "reports/TrovaReferti.h"
-#include "shell/Finestre.h"
-#include "shell/SchedaCard.h"
 #include "shell/Guida.h"
-#include "shell/Pitture.h"
+#include "shell/Messaggi.h"
+#include "shell/OpenURL.h"
+#include "shell/SchedaCard.h"
 #include "shell/Schermi.h"
+#include "storage/Archivio.h"
+#include "storage/Formati.h"
+#include "storage/Orologio.h"
 #include "storage/Testo.h"
 
-#include <QBoxLayout>
-#include <QFormLayout>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
+
+using R = TSchedaReferto;
+using SchedaReferto::CampoR;
 
 TfrmReferti::TfrmReferti(QWidget *parent)
     : FinestraBase(parent, QStringLiteral("TfrmReferti"), QStringLiteral(" Morvanti 3.0 - Archivio referti"))
 {
-    lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
-    allegati = SchedaCard::creaAllegati(this);
+    costruisci();
 
-    auto *modulo = new QFormLayout;
-    QLineEdit **campi[] = {&txtPaziente, &txtCodFisc, &txtSesso, &txtDataNasc, &txtRecapito, &txtTessera, &txtAsl};
-    const char *nomi[] = {"txtPaziente", "txtCodFisc", "txtSesso", "txtDataNasc", "txtRecapito", "txtTessera", "txtAsl"};
-    const char *etichette[] = {"Cognome e nome Paziente:", "Codice fiscale:", "Sesso:", "Data di nascita:",
-                               "Recapito preferenziale:", "Tessera sanitaria n.", "ASL di provenienza:"};
-    for (int i = 0; i < 7; ++i) {
-        *campi[i] = new QLineEdit(this);
-        (*campi[i])->setObjectName(QString::fromLatin1(nomi[i]));
-        modulo->addRow(QString::fromUtf8(etichette[i]), *campi[i]);
-    }
-    impPaziente = Finestre::immagine(this, QStringLiteral("impPaziente"), Pitture::riquadro(1, QSize(32, 22)),
-                                     QStringLiteral("Importa i dati del paziente dall'anagrafica"));
-    btnCodFisc = Finestre::immagine(this, QStringLiteral("btnCodFisc"), Pitture::icona(Pitture::Icona::Info, 22),
-                                    QStringLiteral("Controlla il codice fiscale."));
-    modulo->addRow(impPaziente, btnCodFisc);
+    SchedaCard::Legami l;
+    l.percorso = [this] { return percorsoArchivio(); };
+    l.dimensione = R::Dimensione;
+    l.riempi = [this](QByteArray &r) { riempi(r); };
+    l.mostra = [this](const QByteArray &r) { mostra(r); };
+    l.svuota = [this] { svuota(); };
+    l.primoCampo = [this] { return txtEstremiRic; };
+    l.erroreSalva = Messaggi::Tipo::Messaggio;
+    m_scheda = new SchedaCard(this, lblPosizione, l);
+    allegati = m_scheda->allegati();
+    lblFile01 = allegati[0];
+    lblFile02 = allegati[1];
+    lblFile03 = allegati[2];
+    lblDesc01 = allegati[3];
+    lblDesc02 = allegati[4];
+    lblDesc03 = allegati[5];
 
-    auto *colonna = new QVBoxLayout;
-    auto tasto = [&](QPushButton *&b, const char *nome, const char *testo) {
-        b = Finestre::pulsante(this, QString::fromLatin1(nome), QString::fromUtf8(testo));
-        colonna->addWidget(b);
-    };
-    tasto(cmdNumerazione, "cmdNumerazione", "N");
-    tasto(cmdFile, "cmdFile", "Allega file");
-    tasto(cmdTrova, "cmdTrova", "Trova");
-    tasto(cmdDuplica, "cmdDuplica", "Emergenze");
-    tasto(cmdEsporta, "cmdEsporta", "Esporta archivio");
-    tasto(cmdGuida, "cmdGuida", "Guida");
-    tasto(cmdEsci, "cmdEsci", "Esci");
-    colonna->addStretch();
-    auto *h = new QHBoxLayout(this);
-    h->addLayout(modulo, 1);
-    h->addLayout(colonna);
-
-    connect(cmdEsci, &QPushButton::clicked, this, &FinestraBase::chiudi);
-    connect(impPaziente, &QToolButton::clicked, this, &TfrmReferti::impPazienteClick);
-    connect(cmdTrova, &QPushButton::clicked, this, &TfrmReferti::cmdTrovaClick);
-    connect(cmdFile, &QPushButton::clicked, this, &TfrmReferti::cmdFileClick);
-    connect(cmdNumerazione, &QPushButton::clicked, this, &TfrmReferti::cmdNumerazioneClick);
-    connect(cmdDuplica, &QPushButton::clicked, this, &TfrmReferti::cmdDuplicaClick);
-    connect(cmdEsporta, &QPushButton::clicked, this, &TfrmReferti::cmdEsportaClick);
-    connect(cmdGuida, &QPushButton::clicked, this, &TfrmReferti::cmdGuidaClick);
-    connect(btnCodFisc, &QToolButton::clicked, this, &TfrmReferti::btnCodFiscClick);
+    collega();
 }
+
+QString TfrmReferti::percorsoArchivio() const { return lblFile->text(); }
+
+// ---- record <-> screen ----------------------------------------------------
+
+void TfrmReferti::riempi(QByteArray &r) const
+{
+    // Field by field in record order, texts exactly as on the screen.
+    for (const auto &c : SchedaReferto::campi)
+        SchedaReferto::scrivi(r, c.campo, campo(c.campo)->text());
+    for (int i = 0; i < 6; ++i)
+        SchedaReferto::scrivi(r, SchedaReferto::sezioni[i].campo, sezioni[i]->toPlainText());
+    SchedaReferto::scrivi(r, R::Emergenza, Flag::testo(chkEmergenza->isChecked()));
+    for (int i = 0; i < 6; ++i)
+        SchedaReferto::scrivi(r, CampoR(R::File01 + i), allegati[i]->text());
+}
+
+void TfrmReferti::mostra(const QByteArray &r)
+{
+    for (const auto &c : SchedaReferto::campi)
+        campo(c.campo)->setText(SchedaReferto::leggi(r, c.campo));
+    for (int i = 0; i < 6; ++i)
+        sezioni[i]->setPlainText(SchedaReferto::leggi(r, SchedaReferto::sezioni[i].campo));
+    // Neither "Sì" nor "No": the box stays as it was.
+    const int flag = Flag::leggi(SchedaReferto::leggi(r, R::Emergenza));
+    if (flag >= 0)
+        chkEmergenza->setChecked(flag == 1);
+    for (int i = 0; i < 6; ++i)
+        allegati[i]->setText(SchedaReferto::leggi(r, CampoR(R::File01 + i)));
+}
+
+void TfrmReferti::svuota()
+{
+    // Everything but the office header and the place.
+    for (QLineEdit *e : m_campi)
+        if (e != txtStudioMedico && e != txtIntRigo02 && e != txtIntRigo03 && e != txtIntRigo04 && e != txtLuogo)
+            e->clear();
+    txtImporto->setText(QStringLiteral("0,00"));
+    for (QPlainTextEdit *t : sezioni)
+        t->clear();
+    chkEmergenza->setChecked(false);
+    mostraSezione(0);
+}
+
+void TfrmReferti::mostraScheda(const QByteArray &record, int posizione)
+{
+    m_scheda->mostraRecord(record, posizione);
+}
+
+// ---- showing and closing --------------------------------------------------
+
+void TfrmReferti::showEvent(QShowEvent *e)
+{
+    FinestraBase::showEvent(e);
+    if (e->spontaneous())
+        return;
+    const NumerazioneReferti::Intestazione i = NumerazioneReferti::leggiIntestazione();
+    txtStudioMedico->setText(i.denominazione);
+    txtIntRigo02->setText(i.rigo2);
+    txtIntRigo03->setText(i.rigo3);
+    txtIntRigo04->setText(i.rigo4);
+    txtLuogo->setText(i.luogo);
+    m_scheda->nuova();
+}
+
+void TfrmReferti::FormClose()
+{
+    const NumerazioneReferti::Intestazione i{txtStudioMedico->text(), txtIntRigo02->text(), txtIntRigo03->text(),
+                                             txtIntRigo04->text(), txtLuogo->text()};
+    // A settings file that cannot be written is reported; the card closes anyway.
+    if (!NumerazioneReferti::scriviIntestazione(i))
+        Messaggi::errore(this, NumerazioneReferti::testoErroreImpostazioni);
+    FinestraBase::FormClose();
+}
+
+// ---- buttons --------------------------------------------------------------
+
+void TfrmReferti::cmdNuovoClick()
+{
+    const NumerazioneReferti::Numerazione n = NumerazioneReferti::leggi();
+    lblInizio->setText(n.inizio);
+    lblSolare->setText(n.annoSolare);
+    int conta = 0;
+    try {
+        TArchivio a;
+        a.Apri(percorsoArchivio(), R::Dimensione);
+        conta = a.Conta();
+        a.Chiudi();
+    } catch (const std::exception &) {
+        m_scheda->erroreArchivio();
+        return;
+    }
+    m_scheda->nuova();
+    const std::optional<QString> numero = NumerazioneReferti::proponi(n, conta, Orologio::oggi().year());
+    if (!numero) {
+        // A start number that is not a whole number: the card stays cleared.
+        m_scheda->erroreArchivio();
+        return;
+    }
+    txtNumFatt->setText(*numero);
+    const QDateTime adesso = Orologio::adesso();
+    txtData->setText(Formati::data(adesso.date()));
+    txtOraInizio->setText(Formati::ora(adesso.time()));
+    txtEstremiRic->setFocus();
+}
+
+void TfrmReferti::cmdSalvaClick()
+{
+    struct Controllo {
+        QLineEdit *campo;
+        const char16_t *testo;
+    };
+    const Controllo obbligatori[] = {
+        {txtStudioMedico,
+         u"Attenzione: per salvare il referto è necessario indicare la denominazione dello Studio Medico."},
+        {txtNumFatt, u"Attenzione: per salvare la scheda è necessario indicare il numero progressivo del referto."},
+        {txtData, u"Attenzione: per salvare la scheda è necessario indicare la data di emissione del referto."},
+        {txtTipologia, u"Attenzione: per salvare il referto è necessario indicare la tipologia di prestazione."},
+        {txtPaziente, u"Attenzione: per salvare il referto è necessario indicare il nome del Paziente."},
+        {txtCodFisc, u"Attenzione: per salvare il referto è necessario indicare il codice fiscale del Paziente."},
+    };
+    for (const Controllo &c : obbligatori) {
+        if (Testo::vuotoTrim(c.campo->text())) {
+            Messaggi::avviso(this, QString::fromUtf16(c.testo));
+            c.campo->setFocus();
+            return;
+        }
+    }
+    if (Testo::vuotoTrim(txtImporto->text()))
+        txtImporto->setText(QStringLiteral("0,00"));
+    if (!SchedaReferto::dataValida(txtData->text())) {
+        Messaggi::avviso(this, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                                              "scheda è necessario indicare una data valida nel formato gg/mm/anno."));
+        txtData->setFocus();
+        return;
+    }
+    m_scheda->salva();
+}
+
+void TfrmReferti::cmdPrimoClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Primo); }
+void TfrmReferti::cmdIndietroClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Indietro); }
+void TfrmReferti::cmdAvantiClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Avanti); }
+void TfrmReferti::cmdUltimoClick() { m_scheda->naviga(NavigazioneScheda::Pulsante::Ultimo); }
 
 void TfrmReferti::impPazienteClick()
 {
@@ -78,7 +208,10 @@ void TfrmReferti::impPazienteClick()
 
 void TfrmReferti::cmdTrovaClick()
 {
-    Schermi::modale<TfrmTrovaReferti>(this, [](TfrmTrovaReferti *t) { t->lblMemory->setText(QStringLiteral("referti")); });
+    Schermi::modale<TfrmTrovaReferti>(this, [this](TfrmTrovaReferti *t) {
+        t->lblMemory->setText(QStringLiteral("referti"));
+        connect(t, &TfrmTrovaReferti::schedaScelta, this, &TfrmReferti::mostraScheda);
+    });
 }
 
 void TfrmReferti::cmdFileClick()
@@ -94,14 +227,66 @@ void TfrmReferti::cmdNumerazioneClick()
     });
 }
 
-void TfrmReferti::cmdDuplicaClick() { Schermi::modale<TfrmRefertiEmergenze>(this); }
+void TfrmReferti::cmdDuplicaClick()
+{
+    Schermi::modale<TfrmRefertiEmergenze>(this, [this](TfrmRefertiEmergenze *d) {
+        connect(d, &TfrmRefertiEmergenze::schedaScelta, this, &TfrmReferti::mostraScheda);
+    });
+}
 void TfrmReferti::cmdEsportaClick() { Schermi::modale<TfrmExpReferti>(this); }
 
 void TfrmReferti::cmdGuidaClick()
 {
-    TfrmGuida::mostra(this, QStringLiteral("Applicazione Emissione Referti."),
-                      QStringLiteral("L'applicazione Emissione Referti tiene un archivio dei referti per ogni anno "
-                                     "solare."));
+    TfrmGuida::mostra(this, TestiReferti::titoloGuida(), TestiReferti::testoGuida());
 }
 
 void TfrmReferti::btnCodFiscClick() { ApriControllo::apri(this, Testo::trim(txtCodFisc->text())); }
+
+void TfrmReferti::cmdStampaClick()
+{
+    if (!Messaggi::domanda(this, RtfReferto::testoDomandaCrea))
+        return;
+    RtfReferto::Valori v;
+    for (const auto &c : SchedaReferto::campi)
+        v[c.campo] = campo(c.campo)->text();
+    for (int i = 0; i < 6; ++i)
+        v[SchedaReferto::sezioni[i].campo] = sezioni[i]->toPlainText();
+    if (!RtfReferto::scrivi(v)) {
+        Messaggi::messaggio(this, RtfReferto::testoErrore);
+        return;
+    }
+    if (Messaggi::domanda(this, RtfReferto::testoDomandaApri))
+        TMisc::Open(QLatin1Char('"') + RtfReferto::percorso() + QLatin1Char('"'));
+}
+
+void TfrmReferti::impDataClick() { txtData->setText(Formati::data(Orologio::oggi())); }
+void TfrmReferti::impOraInizioClick() { txtOraInizio->setText(Formati::ora(Orologio::adesso().time())); }
+void TfrmReferti::impOraFineClick() { txtOraFine->setText(Formati::ora(Orologio::adesso().time())); }
+
+void TfrmReferti::mostraSezione(int k)
+{
+    for (int i = 0; i < 6; ++i) {
+        pannelli[i]->setVisible(i == k);
+        titoli[i]->setVisible(i == k);
+        pulsantiSezione[i]->setVisible(i != k);
+    }
+    sezioni[k]->setFocus();
+}
+
+// ---- input rules ----------------------------------------------------------
+
+bool TfrmReferti::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool invio = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        // Enter leaves a section for the top of the ring: no line breaks.
+        if (invio && std::find(sezioni.begin(), sezioni.end(), o) != sezioni.end()) {
+            txtStudioMedico->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusOut && o == txtImporto) {
+        txtImporto->setText(SchedaReferto::normalizzaImporto(txtImporto->text()));
+    }
+    return FinestraBase::eventFilter(o, e);
+}

@@ -296,7 +296,8 @@ void TestTrovaClienti::consegna()
     const char *nomi[] = {"menuAnalisi", "menuRiepLavoro", "referti", "clienti"};
     for (int s = 0; s < 4; ++s)
         for (QLineEdit *e : schermi[s]->findChildren<QLineEdit *>())
-            if (!e->text().isEmpty() && e->objectName().startsWith(QLatin1String("txt")))
+            if (!e->text().isEmpty() && e->objectName().startsWith(QLatin1String("txt"))
+                && !(s == 2 && e->objectName() == QLatin1String("txtImporto"))) // "0,00" from creation
                 visti << QStringLiteral("%1.%2=%3").arg(QLatin1String(nomi[s]), e->objectName(), e->text());
     visti.sort();
     attesi.sort();
