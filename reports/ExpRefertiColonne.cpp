@@ -1,6 +1,7 @@
 #include "reports/ExpRefertiColonne.h"
 
 #include "reports/ElencoReferti.h"
+#include "reports/SchedaReferto.h"
 #include "storage/Testo.h"
 
 namespace ExpRefertiColonne {
@@ -55,7 +56,7 @@ QStringList riga(const char *record, int r)
     celle.reserve(NumeroColonne);
     celle << QString::number(r + 1);
     for (int c = 1; c < NumeroColonne; ++c)
-        celle << Testo::trim(ElencoReferti::leggi(record, colonne[c].campo));
+        celle << Testo::trim(SchedaReferto::leggi(record, colonne[c].campo));
     return celle;
 }
 
