@@ -4,7 +4,6 @@
 #include "analyses/ListaPresc.h"
 #include "analyses/SchedaAnalisi.h"
 #include "patients/TrovaClienti.h"
-#include "shell/Avvio.h"
 #include "shell/Finestre.h"
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
@@ -129,8 +128,12 @@ void TfrmMenuAnalisi::campoChange(const QString &testo)
 
 void TfrmMenuAnalisi::btnSelezionaClick()
 {
-    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) {
+    Schermi::modale<TfrmTrovaClienti>(this, [this](TfrmTrovaClienti *t) {
         t->lblMemory->setText(QStringLiteral("menuanalisi"));
+        connect(t, &TfrmTrovaClienti::pazienteScelto, this, [this](const QByteArray &r) {
+            txtPaziente->setText(SchedaPaziente::leggi(r.constData(), TSchedaPaziente::Paziente));
+            txtCodFisc->setText(SchedaPaziente::leggi(r.constData(), TSchedaPaziente::CodFisc));
+        });
     });
 }
 
@@ -157,7 +160,7 @@ void TfrmMenuAnalisi::FormClose()
 {
     const QString tag = Testo::trim(lblMemory->text());
     if (tag == QLatin1String("avvio")) {
-        Schermi::passa(Schermi::avvio(), this);
+        Schermi::passa(Schermi::menuPrincipale(), this);
         return;
     }
     if (tag != QLatin1String("apri")) {
@@ -179,9 +182,5 @@ void TfrmMenuAnalisi::FormClose()
         Messaggi::errore(this, SchedaAnalisi::testoCartellaNonCreata);
         return;
     }
-    TfrmAnalisiCliniche *card = Schermi::analisiCliniche();
-    card->txtPaziente->setText(Testo::trim(txtPaziente->text()));
-    card->txtCodFisc->setText(cf);
-    card->lblFile->setText(archivio);
-    Schermi::passa(card, this);
+    emit apriScheda(Testo::trim(txtPaziente->text()), cf, archivio);
 }

@@ -32,6 +32,11 @@ public:
     void btnEsamiFrequentiClick();
     void imgGuidaClick();
 
+signals:
+    // The close step after btnApri: the patient and the archive path for
+    // the analysis card, which the router fills and shows.
+    void apriScheda(const QString &paziente, const QString &codFisc, const QString &file);
+
 protected:
     void showEvent(QShowEvent *e) override;
     void FormClose() override;

@@ -1,4 +1,6 @@
+#include "app/Instradamento.h"
 #include "shell/Applicazione.h"
+#include "shell/Password.h"
 
 #include <QApplication>
 
@@ -6,5 +8,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Applicazione::prepara(app);
-    return Applicazione::esegui(app);
+    Schermi::crea();
+    Schermi::password()->show();
+    const int r = app.exec();
+    Schermi::distruggi();
+    return r;
 }

@@ -3,6 +3,7 @@
 // time to create one empty top-level widget in the same run.
 #include "shell/Applicazione.h"
 #include "shell/Password.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 
 #include <QApplication>

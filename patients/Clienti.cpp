@@ -168,8 +168,9 @@ void TfrmClienti::cmdUltimoClick() { m_scheda->naviga(NavigazioneScheda::Pulsant
 
 void TfrmClienti::cmdTrovaClick()
 {
-    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) {
+    Schermi::modale<TfrmTrovaClienti>(this, [this](TfrmTrovaClienti *t) {
         t->lblMemory->setText(QStringLiteral("clienti"));
+        connect(t, &TfrmTrovaClienti::pazienteScelto, this, &TfrmClienti::mostraScheda);
     });
 }
 

@@ -1,9 +1,6 @@
 #include "patients/TrovaClienti.h"
 
-#include "analyses/MenuAnalisi.h"
-#include "patients/Clienti.h"
 #include "printing/StampaLista.h"
-#include "reports/Referti.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/Schermi.h"
@@ -12,7 +9,6 @@
 #include "storage/ListaRighe.h"
 #include "storage/NavigazioneScheda.h"
 #include "storage/Testo.h"
-#include "summary/MenuRiepLavoro.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +17,6 @@
 #include <QShowEvent>
 
 using P = TSchedaPaziente;
-using SchedaPaziente::leggi;
 
 namespace {
 QString archivio() { return CartellaProgramma::file(QStringLiteral("Pazienti.pro")); }
@@ -100,9 +95,8 @@ void TfrmTrovaClienti::btnStampaClick()
 void TfrmTrovaClienti::lstRecordsDblClick()
 {
     const int scelta = lstRecords->corrente();
-    if (scelta >= 0) {
+    if (scelta >= 0 && tagNoto(Testo::trim(lblMemory->text()))) {
         const ListaRighe::RigaScelta riga(lstRecords->riga(scelta));
-        const QString tag = Testo::trim(lblMemory->text());
         // Every record whose line is equal is handed over in turn, so the
         // last one of the file prevails. A failure hands back nothing more
         // and shows nothing: the window just closes.
@@ -111,7 +105,7 @@ void TfrmTrovaClienti::lstRecordsDblClick()
             a.Apri(archivio(), P::Dimensione);
             a.LeggiTutti([&](int i, const char *record) {
                 if (riga.corrisponde(SchedaPaziente::rigaRisultato(record)))
-                    consegna(tag, record, i + 1);
+                    emit pazienteScelto(QByteArray(record, P::Dimensione), i + 1);
             });
             a.Chiudi();
         } catch (const std::exception &) {
@@ -120,28 +114,10 @@ void TfrmTrovaClienti::lstRecordsDblClick()
     accept();
 }
 
-void TfrmTrovaClienti::consegna(const QString &tag, const char *record, int posizione)
+bool TfrmTrovaClienti::tagNoto(const QString &tag)
 {
-    if (tag == QLatin1String("clienti")) {
-        if (TfrmClienti *c = Schermi::clienti())
-            c->mostraScheda(QByteArray(record, P::Dimensione), posizione);
-    } else if (tag == QLatin1String("menuanalisi")) {
-        if (TfrmMenuAnalisi *m = Schermi::menuAnalisi()) {
-            m->txtPaziente->setText(leggi(record, P::Paziente));
-            m->txtCodFisc->setText(leggi(record, P::CodFisc));
-        }
-    } else if (tag == QLatin1String("riepilogo")) {
-        if (TfrmMenuRiepLavoro *m = Schermi::menuRiepLavoro())
-            m->txtCodFisc->setText(leggi(record, P::CodFisc));
-    } else if (tag == QLatin1String("referti")) {
-        if (TfrmReferti *r = Schermi::referti()) {
-            r->txtPaziente->setText(leggi(record, P::Paziente));
-            r->txtCodFisc->setText(leggi(record, P::CodFisc));
-            r->txtSesso->setText(leggi(record, P::Sesso));
-            r->txtDataNasc->setText(leggi(record, P::DataNasc));
-            r->txtRecapito->setText(leggi(record, P::Recapito));
-            r->txtTessera->setText(leggi(record, P::Tessera));
-            r->txtAsl->setText(leggi(record, P::ASL));
-        }
-    }
+    for (const char *t : {"clienti", "menuanalisi", "riepilogo", "referti"})
+        if (tag == QLatin1String(t))
+            return true;
+    return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The patient search: up to ten criteria, the list of matching patients,
-// find in list, print, and the chosen patient handed to the caller named
-// by the tag in lblMemory.
+// find in list, print, and the chosen patient handed to its caller through
+// pazienteScelto when the tag in lblMemory is one the search serves.
 #include "patients/SchedaPaziente.h"
 #include "shell/DialogoBase.h"
 
@@ -52,12 +52,21 @@ public:
 
     void done(int r) override;
 
+    // The tags of the screens the search serves.
+    static bool tagNoto(const QString &tag);
+
+signals:
+    // The chosen patient's whole record and its 1-based position, once for
+    // every record whose line equals the chosen one, in file order (so the
+    // last one prevails). The caller connects it when it opens the search
+    // and fills its own fields.
+    void pazienteScelto(const QByteArray &record, int posizione);
+
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
     void costruisci();
-    void consegna(const QString &tag, const char *record, int posizione);
 
     std::array<QLineEdit *, SchedaPaziente::NumeroCriteri> m_criteri{};
 };

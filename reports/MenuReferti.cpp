@@ -1,7 +1,6 @@
 #include "reports/MenuReferti.h"
 
 #include "reports/Referti.h"
-#include "shell/Avvio.h"
 #include "shell/Finestre.h"
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
@@ -114,9 +113,8 @@ void TfrmMenuReferti::btnApriPreventiviClick()
         return;
     }
     const QString anno = Testo::trim(txtAnnoPreventivi->text());
-    TfrmReferti *card = Schermi::referti();
-    card->lblFile->setText(CartellaProgramma::file(anno + QStringLiteral(".ref")));
-    card->setWindowTitle(QStringLiteral(" Morvanti 3.0 - Emissione referti anno ") + anno);
+    emit annoScelto(CartellaProgramma::file(anno + QStringLiteral(".ref")),
+                    QStringLiteral(" Morvanti 3.0 - Emissione referti anno ") + anno);
     lblMemory->setText(QStringLiteral("referti"));
     close();
 }
@@ -132,9 +130,9 @@ void TfrmMenuReferti::FormClose()
 {
     const QString tag = Testo::trim(lblMemory->text());
     if (tag == QLatin1String("avvio"))
-        Schermi::passa(Schermi::avvio(), this);
+        Schermi::passa(Schermi::menuPrincipale(), this);
     else if (tag == QLatin1String("referti"))
-        Schermi::passa(Schermi::referti(), this);
+        emit apriScheda();
     else
         hide();
 }

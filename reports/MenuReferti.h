@@ -22,6 +22,12 @@ public:
     void btnApriPreventiviClick();
     void imgGuidaClick();
 
+signals:
+    // The chosen year's archive and the card's title, handed over by the
+    // button; the close step then asks for the report card to be shown.
+    void annoScelto(const QString &file, const QString &titolo);
+    void apriScheda();
+
 protected:
     void showEvent(QShowEvent *e) override;
     void FormClose() override;

@@ -203,7 +203,20 @@ void TfrmReferti::cmdUltimoClick() { m_scheda->naviga(NavigazioneScheda::Pulsant
 
 void TfrmReferti::impPazienteClick()
 {
-    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) { t->lblMemory->setText(QStringLiteral("referti")); });
+    Schermi::modale<TfrmTrovaClienti>(this, [this](TfrmTrovaClienti *t) {
+        t->lblMemory->setText(QStringLiteral("referti"));
+        connect(t, &TfrmTrovaClienti::pazienteScelto, this, [this](const QByteArray &r) {
+            using P = TSchedaPaziente;
+            const char *d = r.constData();
+            txtPaziente->setText(SchedaPaziente::leggi(d, P::Paziente));
+            txtCodFisc->setText(SchedaPaziente::leggi(d, P::CodFisc));
+            txtSesso->setText(SchedaPaziente::leggi(d, P::Sesso));
+            txtDataNasc->setText(SchedaPaziente::leggi(d, P::DataNasc));
+            txtRecapito->setText(SchedaPaziente::leggi(d, P::Recapito));
+            txtTessera->setText(SchedaPaziente::leggi(d, P::Tessera));
+            txtAsl->setText(SchedaPaziente::leggi(d, P::ASL));
+        });
+    });
 }
 
 void TfrmReferti::cmdTrovaClick()

@@ -17,7 +17,7 @@
 namespace {
 QString archivio()
 {
-    const TfrmReferti *r = Schermi::referti();
+    const TfrmReferti *r = Schermi::istanza<TfrmReferti>();
     return r ? r->lblFile->text() : QString();
 }
 } // namespace

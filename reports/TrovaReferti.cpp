@@ -19,7 +19,7 @@ namespace {
 // The archive of the year open on the report card.
 QString archivio()
 {
-    const TfrmReferti *r = Schermi::referti();
+    const TfrmReferti *r = Schermi::istanza<TfrmReferti>();
     return r ? r->lblFile->text() : QString();
 }
 } // namespace

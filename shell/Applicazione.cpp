@@ -1,7 +1,5 @@
 #include "shell/Applicazione.h"
 
-#include "shell/Password.h"
-#include "shell/Schermi.h"
 #include "storage/Formati.h"
 
 #include <QApplication>
@@ -35,15 +33,6 @@ void prepara(QApplication &app)
     QFont base(QStringLiteral("DejaVu Sans"));
     base.setPointSize(10);
     QApplication::setFont(base);
-}
-
-int esegui(QApplication &app)
-{
-    Schermi::crea();
-    Schermi::password()->show();
-    const int r = app.exec();
-    Schermi::distruggi();
-    return r;
 }
 
 } // namespace Applicazione

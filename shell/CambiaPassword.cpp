@@ -136,6 +136,9 @@ void TfrmCambiaPassword::cmdOKClick()
     QString p;
     try {
         p = TfrmPassword::leggiMemorizzata(lblMemory);
+    } catch (const ErroreFilePassword &e) {
+        Messaggi::messaggio(this, e.testo());
+        return;
     } catch (const std::exception &) {
         Messaggi::messaggio(this, erroreModifica);
         return;
@@ -178,9 +181,5 @@ void TfrmCambiaPassword::cmdEsciClick() { chiudi(); }
 
 void TfrmCambiaPassword::chiudi()
 {
-    TfrmPassword *login = Schermi::password();
-    login->txtPassword->clear();
-    login->lblMemory->clear();
-    Schermi::passa(login, this);
-    login->txtPassword->setFocus();
+    emit chiusa();
 }

@@ -26,6 +26,9 @@ public:
     void cmdOKClick();
     void cmdEsciClick();
 
+signals:
+    void chiusa(); // the close step: the router brings back the login screen
+
 protected:
     void showEvent(QShowEvent *e) override;
     void reject() override {}

@@ -4,12 +4,18 @@
 #include "storage/Ini.h"
 #include "storage/Testo.h"
 
+#include <QFileInfo>
+
 namespace {
 constexpr quint16 chiaveIniziale = 0x3C2D;
 constexpr quint16 moltiplicatore = 0x9E41;
 constexpr quint16 incremento = 0x5B17;
 
-inline quint16 avanza(quint8 o, quint16 k) { return quint16((o + k) * moltiplicatore + incremento); }
+// In unsigned 32-bit arithmetic: the product overflows a signed int.
+inline quint16 avanza(quint8 o, quint16 k)
+{
+    return quint16((quint32(o) + quint32(k)) * quint32(moltiplicatore) + quint32(incremento));
+}
 
 int cifra(QChar c)
 {
@@ -61,9 +67,55 @@ QString Decrypt(const QString &esadecimale)
 
 } // namespace Crypt
 
+ErroreFilePassword::ErroreFilePassword(const QString &testo)
+    : std::runtime_error(testo.toStdString()), m_testo(testo)
+{
+}
+
 namespace FilePassword {
 
 QString percorso() { return CartellaProgramma::file(QStringLiteral("unins000.dll")); }
+
+const QString testoMancante = QStringLiteral(
+    "Attenzione: il file della password (unins000.dll) non è presente nella cartella del programma, "
+    "per cui non è possibile verificare la password.\n\n"
+    "Per ripristinarlo copiare nella cartella del programma il file unins000.dll da una copia di sicurezza "
+    "oppure reinstallare il software: con il file dell'installazione la password torna quella iniziale.");
+const QString testoDanneggiato = QStringLiteral(
+    "Attenzione: il file della password (unins000.dll) è danneggiato o illeggibile, "
+    "per cui non è possibile verificare la password.\n\n"
+    "Per ripristinarlo copiare nella cartella del programma il file unins000.dll da una copia di sicurezza "
+    "oppure reinstallare il software: con il file dell'installazione la password torna quella iniziale.");
+
+QString valore()
+{
+    const QString p = percorso();
+    if (!QFileInfo::exists(p))
+        throw ErroreFilePassword(testoMancante);
+    FileIni ini;
+    if (!ini.carica(p))
+        throw ErroreFilePassword(testoDanneggiato);
+    const QString v = ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"));
+    if (Testo::vuotoTrim(v))
+        throw ErroreFilePassword(testoDanneggiato);
+    return v;
+}
+
+QString decifra(const QString &valore)
+{
+    QString chiaro;
+    try {
+        chiaro = Crypt::Decrypt(valore);
+    } catch (const ErroreCrypt &) {
+        throw ErroreFilePassword(testoDanneggiato);
+    }
+    // No password typed at the login can ever match an empty one.
+    if (Testo::vuotoTrim(chiaro))
+        throw ErroreFilePassword(testoDanneggiato);
+    return chiaro;
+}
+
+QString leggi() { return Testo::trim(decifra(valore())); }
 
 bool scrivi(const QString &password)
 {

@@ -17,10 +17,33 @@ QString Encrypt(const QString &testo);
 QString Decrypt(const QString &esadecimale);
 }
 
+// A password file that is missing, unreadable or not in the expected form.
+// The text tells the user what is wrong and how to put the file back.
+class ErroreFilePassword : public std::runtime_error
+{
+public:
+    explicit ErroreFilePassword(const QString &testo);
+    const QString &testo() const { return m_testo; }
+
+private:
+    QString m_testo;
+};
+
 // The password file unins000.dll in the program folder, section "Accesso",
 // key "Valore".
 namespace FilePassword {
 QString percorso();
+extern const QString testoMancante;
+extern const QString testoDanneggiato;
+// The scrambled value as stored. Throws ErroreFilePassword when the file is
+// missing, cannot be read or holds no value: an installation always has a
+// password, so an empty one means the file was lost or spoilt.
+QString valore();
+// Unscrambles a stored value; throws ErroreFilePassword when it is not
+// hexadecimal or unscrambles to blanks only.
+QString decifra(const QString &valore);
+// The stored password: valore(), unscrambled and trimmed.
+QString leggi();
 // Scrambles the new password (already upper-cased and trimmed) and writes
 // it; false when the file cannot be written (the old one stays in force).
 bool scrivi(const QString &password);

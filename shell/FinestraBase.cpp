@@ -1,6 +1,5 @@
 #include "shell/FinestraBase.h"
 
-#include "shell/Avvio.h"
 #include "shell/Finestre.h"
 #include "shell/Schermi.h"
 
@@ -12,7 +11,7 @@ FinestraBase::FinestraBase(QWidget *parent, const QString &classe, const QString
     Finestre::principale(this, titolo);
 }
 
-void FinestraBase::FormClose() { Schermi::passa(Schermi::avvio(), this); }
+void FinestraBase::FormClose() { Schermi::passa(Schermi::menuPrincipale(), this); }
 
 void FinestraBase::closeEvent(QCloseEvent *e)
 {

@@ -1,6 +1,5 @@
 #include "shell/Password.h"
 
-#include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Evidenzia.h"
@@ -124,6 +123,9 @@ void TfrmPassword::cmdOKClick()
     QString p;
     try {
         p = leggiMemorizzata(lblMemory);
+    } catch (const ErroreFilePassword &e) {
+        Messaggi::messaggio(this, e.testo());
+        return;
     } catch (const std::exception &) {
         Messaggi::messaggio(this, QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
@@ -131,7 +133,7 @@ void TfrmPassword::cmdOKClick()
         return;
     }
     if (p == FilePassword::normalizza(txtPassword->text())) {
-        Schermi::passa(Schermi::avvio(), this);
+        Schermi::passa(Schermi::menuPrincipale(), this);
         return;
     }
     Messaggi::messaggio(this, QStringLiteral("Attenzione: password errata."));
@@ -141,11 +143,8 @@ void TfrmPassword::cmdOKClick()
 
 QString TfrmPassword::leggiMemorizzata(QLabel *memoria)
 {
-    FileIni ini;
-    if (!ini.carica(FilePassword::percorso()))
-        throw ErroreCrypt("file della password illeggibile");
-    memoria->setText(ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore")));
-    memoria->setText(Crypt::Decrypt(memoria->text()));
+    memoria->setText(FilePassword::valore());
+    memoria->setText(FilePassword::decifra(memoria->text()));
     return Testo::trim(memoria->text());
 }
 
@@ -157,5 +156,5 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    Schermi::passa(Schermi::cambiaPassword(), this);
+    emit cambioPasswordRichiesto();
 }

@@ -29,6 +29,9 @@ public:
     // cannot be read or the value is not hexadecimal.
     static QString leggiMemorizzata(QLabel *memoria);
 
+signals:
+    void cambioPasswordRichiesto(); // btnCambiaPassword: the router shows the change screen
+
 protected:
     void showEvent(QShowEvent *e) override;
     void reject() override {} // left only through its own buttons

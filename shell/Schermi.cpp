@@ -1,16 +1,7 @@
 #include "shell/Schermi.h"
 
-#include "analyses/AnalisiCliniche.h"
-#include "analyses/MenuAnalisi.h"
-#include "patients/Clienti.h"
-#include "reports/MenuReferti.h"
-#include "reports/Referti.h"
-#include "shell/Avvio.h"
-#include "shell/CambiaPassword.h"
 #include "shell/Finestre.h"
 #include "shell/Modale.h"
-#include "shell/Password.h"
-#include "summary/MenuRiepLavoro.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,65 +9,28 @@
 #include <QScreen>
 
 namespace {
-struct Istanze {
-    QPointer<TfrmPassword> password;
-    QPointer<TfrmAvvio> avvio;
-    QPointer<TfrmCambiaPassword> cambiaPassword;
-    QPointer<TfrmAnalisiCliniche> analisiCliniche;
-    QPointer<TfrmClienti> clienti;
-    QPointer<TfrmMenuAnalisi> menuAnalisi;
-    QPointer<TfrmMenuRiepLavoro> menuRiepLavoro;
-    QPointer<TfrmMenuReferti> menuReferti;
-    QPointer<TfrmReferti> referti;
+struct Stato {
+    QPointer<QWidget> menu;
+    QList<QPointer<QWidget>> schermi;
     bool terminato = false;
 };
-Istanze &ist()
+Stato &stato()
 {
-    static Istanze i;
-    return i;
+    static Stato s;
+    return s;
 }
 } // namespace
 
 namespace Schermi {
 
-void crea()
-{
-    // The order of the screen table; dialogs that are only ever shown as
-    // fresh modal instances are created when called.
-    ist().terminato = false;
-    ist().password = new TfrmPassword;
-    ist().avvio = new TfrmAvvio;
-    ist().cambiaPassword = new TfrmCambiaPassword;
-    ist().analisiCliniche = new TfrmAnalisiCliniche;
-    ist().clienti = new TfrmClienti;
-    ist().menuAnalisi = new TfrmMenuAnalisi;
-    ist().menuRiepLavoro = new TfrmMenuRiepLavoro;
-    ist().menuReferti = new TfrmMenuReferti;
-    ist().referti = new TfrmReferti;
-}
+void riparti() { stato().terminato = false; }
 
-void distruggi()
-{
-    delete ist().referti;
-    delete ist().menuReferti;
-    delete ist().menuRiepLavoro;
-    delete ist().menuAnalisi;
-    delete ist().clienti;
-    delete ist().analisiCliniche;
-    delete ist().cambiaPassword;
-    delete ist().avvio;
-    delete ist().password;
-}
+void registra(QWidget *schermo) { stato().schermi.append(schermo); }
+void dimenticaTutti() { stato().schermi.clear(); }
+const QList<QPointer<QWidget>> &registrati() { return stato().schermi; }
 
-TfrmPassword *password() { return ist().password; }
-TfrmAvvio *avvio() { return ist().avvio; }
-TfrmCambiaPassword *cambiaPassword() { return ist().cambiaPassword; }
-TfrmAnalisiCliniche *analisiCliniche() { return ist().analisiCliniche; }
-TfrmClienti *clienti() { return ist().clienti; }
-TfrmMenuAnalisi *menuAnalisi() { return ist().menuAnalisi; }
-TfrmMenuRiepLavoro *menuRiepLavoro() { return ist().menuRiepLavoro; }
-TfrmMenuReferti *menuReferti() { return ist().menuReferti; }
-TfrmReferti *referti() { return ist().referti; }
+void impostaMenuPrincipale(QWidget *menu) { stato().menu = menu; }
+QWidget *menuPrincipale() { return stato().menu; }
 
 void passa(QWidget *mostra, QWidget *nascondi)
 {
@@ -98,13 +52,13 @@ void passa(QWidget *mostra, QWidget *nascondi)
 
 void termina()
 {
-    ist().terminato = true;
+    stato().terminato = true;
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
     QApplication::quit();
 }
 
-bool terminato() { return ist().terminato; }
+bool terminato() { return stato().terminato; }
 
 void esegui(QDialog *d)
 {

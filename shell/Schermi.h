@@ -1,38 +1,43 @@
 #pragma once
-// The application-wide screens, created once at start-up in a fixed order,
-// and the routing operations between them.
+// The routing operations of the interface kit: showing one screen in place
+// of another, running a fresh modal dialog, ending the program. The kit
+// knows no application screen; the program's router (app/) registers the
+// main menu that every application screen goes back to.
+#include <QList>
 #include <QPointer>
+#include <QWidget>
 
-class QWidget;
 class QDialog;
-class TfrmPassword;
-class TfrmAvvio;
-class TfrmCambiaPassword;
-class TfrmAnalisiCliniche;
-class TfrmClienti;
-class TfrmMenuAnalisi;
-class TfrmMenuRiepLavoro;
-class TfrmMenuReferti;
-class TfrmReferti;
 
 namespace Schermi {
-void crea();       // application-wide instances, in the program's order
-void distruggi();
-TfrmPassword *password();
-TfrmAvvio *avvio();
-TfrmCambiaPassword *cambiaPassword();
-TfrmAnalisiCliniche *analisiCliniche();
-TfrmClienti *clienti();
-TfrmMenuAnalisi *menuAnalisi();
-TfrmMenuRiepLavoro *menuRiepLavoro();
-TfrmMenuReferti *menuReferti();
-TfrmReferti *referti();
 
 // Show X, then hide Y.
 void passa(QWidget *mostra, QWidget *nascondi);
 // Stops the event loop; every window disappears.
 void termina();
 bool terminato();
+// The router calls this at start-up and when the screens are destroyed.
+void riparti();
+
+// The screen that closing an application screen brings back.
+void impostaMenuPrincipale(QWidget *menu);
+QWidget *menuPrincipale();
+
+// The application-wide screens, registered by the router as it creates
+// them (and forgotten as it destroys them). A dialog that writes its result
+// into the screen named by its caller tag finds that screen here:
+// istanza<TfrmReferti>() is the one report card, or null.
+void registra(QWidget *schermo);
+void dimenticaTutti();
+const QList<QPointer<QWidget>> &registrati();
+template <typename T>
+T *istanza()
+{
+    for (const QPointer<QWidget> &w : registrati())
+        if (T *t = qobject_cast<T *>(w.data()))
+            return t;
+    return nullptr;
+}
 
 // A fresh modal instance of T owned by the caller: prepared, run, destroyed.
 template <typename T, typename F>

@@ -1,13 +1,134 @@
 #include "storage/Archivio.h"
 
+#include "storage/Disco.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+TArchivio::Passo crashSimulato = TArchivio::Passo::Nessuno;
+bool solaLetturaSimulata = false;
+
+// The journal: a mark, the record size, the record index, the old record,
+// and a checksum of everything before it. A journal of any other length or
+// with a wrong checksum was cut short by a crash before the record was
+// touched, and is ignored.
+constexpr char marca[8] = {'M', 'O', 'R', 'V', 'G', 'I', 'O', '1'};
+constexpr int testata = 16;
+constexpr int coda = 8;
+
+quint64 somma(const char *p, qsizetype n)
+{
+    quint64 h = 14695981039346656037ull; // FNV-1a, 64 bits
+    for (qsizetype i = 0; i < n; ++i) {
+        h ^= quint8(p[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void scriviIntero(char *p, quint64 v, int byte)
+{
+    for (int i = 0; i < byte; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+quint64 leggiIntero(const char *p, int byte)
+{
+    quint64 v = 0;
+    for (int i = 0; i < byte; ++i)
+        v |= quint64(quint8(p[i])) << (8 * i);
+    return v;
+}
+
+QByteArray componiGiornale(int indice, const QByteArray &vecchio)
+{
+    QByteArray g(testata + vecchio.size() + coda, '\0');
+    std::memcpy(g.data(), marca, sizeof marca);
+    scriviIntero(g.data() + 8, quint32(vecchio.size()), 4);
+    scriviIntero(g.data() + 12, quint32(indice), 4);
+    std::memcpy(g.data() + testata, vecchio.constData(), size_t(vecchio.size()));
+    scriviIntero(g.data() + testata + vecchio.size(), somma(g.constData(), testata + vecchio.size()), 8);
+    return g;
+}
+
+// The index and old record of a complete journal for records of the given
+// size; false when the journal is incomplete or not ours.
+bool leggiGiornale(const QByteArray &g, int dimensione, int *indice, QByteArray *vecchio)
+{
+    if (g.size() != testata + dimensione + coda || std::memcmp(g.constData(), marca, sizeof marca) != 0
+        || leggiIntero(g.constData() + 8, 4) != quint64(dimensione)
+        || leggiIntero(g.constData() + testata + dimensione, 8) != somma(g.constData(), testata + dimensione))
+        return false;
+    const quint64 i = leggiIntero(g.constData() + 12, 4);
+    if (i > quint64(INT_MAX))
+        return false;
+    *indice = int(i);
+    *vecchio = g.mid(testata, dimensione);
+    return true;
+}
+
+bool scriviTutto(int fd, const char *p, qint64 n, qint64 pos)
+{
+    while (n > 0) {
+        const ssize_t r = ::pwrite(fd, p, size_t(n), pos);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            if (r == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        p += r;
+        pos += r;
+        n -= r;
+    }
+    return true;
+}
+
+bool leggiTutto(const QByteArray &nome, QByteArray *dati, qint64 massimo)
+{
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    dati->clear();
+    char blocco[65536];
+    for (;;) {
+        const ssize_t r = ::read(fd, blocco, sizeof blocco);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0 || dati->size() > massimo)
+            break;
+        dati->append(blocco, r);
+    }
+    ::close(fd);
+    return true;
+}
+
+bool accessoNegato(int e) { return e == EACCES || e == EPERM || e == EROFS || e == ETXTBSY; }
+
+// A simulated crash happens once, at the step a test asked for.
+bool crashA(TArchivio::Passo passo)
+{
+    if (crashSimulato != passo)
+        return false;
+    crashSimulato = TArchivio::Passo::Nessuno;
+    return true;
+}
+} // namespace
+
+void TArchivio::simulaCrash(Passo passo) { crashSimulato = passo; }
+void TArchivio::simulaSolaLettura(bool attivo) { solaLetturaSimulata = attivo; }
+
+QString TArchivio::giornale(const QString &percorso) { return percorso + QStringLiteral(".giornale"); }
 
 TArchivio::~TArchivio()
 {
@@ -26,15 +147,112 @@ void TArchivio::errore(const char *cosa) const
 void TArchivio::Apri(const QString &percorso, int dimensione)
 {
     Chiudi();
+    if (dimensione <= 0)
+        throw ErroreArchivio("dimensione di record non valida");
     m_percorso = percorso;
     m_dimensione = dimensione;
     m_contaVista = -1;
+    m_soloLettura = false;
+    m_indiceRipristino = -1;
+    m_recordRipristino.clear();
     m_buffer = QByteArray(dimensione, '\0');
     const QByteArray nome = QFile::encodeName(percorso);
-    // O_CREAT without O_TRUNC: only a missing file is created.
-    m_fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0)
-        errore("apertura");
+    bool creato = false;
+    for (;;) {
+        if (solaLetturaSimulata && ::access(nome.constData(), F_OK) == 0) {
+            m_fd = -1;
+            errno = EACCES;
+        } else {
+            m_fd = ::open(nome.constData(), O_RDWR | O_CLOEXEC);
+        }
+        if (m_fd >= 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno == ENOENT) {
+            // Only a missing file is created, never one that exists.
+            m_fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (m_fd >= 0) {
+                creato = true;
+                break;
+            }
+            if (errno == EEXIST || errno == EINTR)
+                continue;
+            errore("creazione");
+        }
+        if (!accessoNegato(errno))
+            errore("apertura");
+        // Readable but not writable: browsing still works.
+        m_fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            errore("apertura");
+        m_soloLettura = true;
+        break;
+    }
+    try {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            errore("apertura");
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            errore("apertura");
+        }
+        if (creato && !Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso)))
+            errore("creazione");
+        ripristina();
+    } catch (...) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw;
+    }
+}
+
+void TArchivio::blocca()
+{
+    while (::flock(m_fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            errore("blocco");
+}
+
+void TArchivio::sblocca() { ::flock(m_fd, LOCK_UN); }
+
+void TArchivio::ripristina()
+{
+    const QByteArray nome = QFile::encodeName(giornale(m_percorso));
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0)
+        return; // the usual case: no save was interrupted
+    // A journal is written and removed only under the lock, so once we hold
+    // it nobody is halfway through a save.
+    blocca();
+    try {
+        QByteArray dati;
+        if (!leggiTutto(nome, &dati, testata + m_dimensione + coda)) {
+            sblocca();
+            return; // removed meanwhile by whoever held the lock
+        }
+        int indice = -1;
+        QByteArray vecchio;
+        if (leggiGiornale(dati, m_dimensione, &indice, &vecchio) && indice < Conta()) {
+            if (m_soloLettura) {
+                m_indiceRipristino = indice;
+                m_recordRipristino = vecchio;
+                sblocca();
+                return;
+            }
+            if (!scriviTutto(m_fd, vecchio.constData(), m_dimensione, qint64(indice) * m_dimensione)
+                || !Disco::sincronizza(m_fd))
+                errore("ripristino");
+        }
+        // Put back, or cut short before the record was touched: either way
+        // the journal has done its work.
+        if (::unlink(nome.constData()) == 0)
+            Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso));
+        sblocca();
+    } catch (...) {
+        sblocca();
+        throw;
+    }
 }
 
 int TArchivio::Conta() const
@@ -64,15 +282,24 @@ void TArchivio::leggiA(qint64 pos, qint64 resto, char *dest)
 {
     if (m_fd < 0)
         throw ErroreArchivio("archivio non aperto");
+    const qint64 inizio = pos;
+    char *d = dest;
     while (resto > 0) {
-        const ssize_t r = ::pread(m_fd, dest, size_t(resto), pos);
+        const ssize_t r = ::pread(m_fd, d, size_t(resto), pos);
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
             errore("lettura");
-        dest += r;
+        d += r;
         pos += r;
         resto -= r;
+    }
+    // The part of a record that a journal puts back, for a read-only file.
+    if (m_indiceRipristino >= 0) {
+        const qint64 r0 = qint64(m_indiceRipristino) * m_dimensione;
+        const qint64 da = std::max(r0, inizio), a = std::min(r0 + m_dimensione, pos);
+        if (da < a)
+            std::memcpy(dest + (da - inizio), m_recordRipristino.constData() + (da - r0), size_t(a - da));
     }
 }
 
@@ -83,53 +310,128 @@ void TArchivio::Leggi(int i)
     leggiBlocco(i, 1, m_buffer.data());
 }
 
-void TArchivio::scriviA(qint64 pos)
+void TArchivio::scriviA(qint64 pos, const char *dati, qint64 quanti)
 {
-    const char *p = m_buffer.constData();
-    qint64 resto = m_dimensione;
-    while (resto > 0) {
-        const ssize_t r = ::pwrite(m_fd, p, size_t(resto), pos);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            errore("scrittura");
-        p += r;
-        pos += r;
-        resto -= r;
-    }
-    if (::fsync(m_fd) != 0)
-        errore("scrittura su disco");
+    if (!scriviTutto(m_fd, dati, quanti, pos))
+        errore("scrittura");
 }
 
 int TArchivio::Accoda()
 {
     if (m_fd < 0)
         throw ErroreArchivio("archivio non aperto");
-    while (::flock(m_fd, LOCK_EX) != 0)
-        if (errno != EINTR)
-            errore("blocco");
+    if (m_soloLettura) {
+        errno = EACCES;
+        errore("scrittura");
+    }
+    blocca();
+    int n = -1;
     try {
-        const int n = Conta();
-        scriviA(qint64(n) * m_dimensione);
+        n = Conta();
+        scriviA(qint64(n) * m_dimensione, m_buffer.constData(), m_dimensione);
+        if (!Disco::sincronizza(m_fd))
+            errore("scrittura su disco");
         m_contaVista = n + 1;
-        ::flock(m_fd, LOCK_UN);
+        sblocca();
         return n;
     } catch (...) {
-        ::flock(m_fd, LOCK_UN);
+        // A record that did not reach the disk whole is taken back out.
+        if (n >= 0) {
+            const int e = errno;
+            if (::ftruncate(m_fd, qint64(n) * m_dimensione) == 0)
+                Disco::sincronizza(m_fd);
+            errno = e;
+        }
+        sblocca();
+        throw;
+    }
+}
+
+int TArchivio::sovrascrivi(int i)
+{
+    const QByteArray nome = QFile::encodeName(giornale(m_percorso));
+    const QString cartella = Disco::cartellaDi(m_percorso);
+    blocca();
+    try {
+        if (i >= Conta())
+            throw ErroreArchivio("indice di record fuori dall'archivio");
+        QByteArray vecchio(m_dimensione, Qt::Uninitialized);
+        leggiBlocco(i, 1, vecchio.data());
+        // 1. The old record goes to the journal, flushed with its folder
+        //    entry before the archive is touched.
+        const QByteArray g = componiGiornale(i, vecchio);
+        const int fg = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fg < 0)
+            errore("giornale");
+        const bool parziale = crashA(Passo::GiornaleParziale);
+        const bool giornaleOk = scriviTutto(fg, g.constData(), parziale ? g.size() / 2 : g.size(), 0)
+                                && (parziale || Disco::sincronizza(fg));
+        const int e = errno;
+        ::close(fg);
+        if (parziale)
+            throw SimulazioneCrash{};
+        if (!giornaleOk) {
+            ::unlink(nome.constData());
+            errno = e;
+            errore("giornale");
+        }
+        if (!Disco::sincronizzaCartella(cartella)) {
+            const int e2 = errno;
+            ::unlink(nome.constData());
+            errno = e2;
+            errore("giornale");
+        }
+        if (crashA(Passo::GiornaleScritto))
+            throw SimulazioneCrash{};
+        // 2. The new record over the old one.
+        if (crashA(Passo::RecordParziale)) {
+            scriviA(qint64(i) * m_dimensione, m_buffer.constData(), m_dimensione / 2);
+            throw SimulazioneCrash{};
+        }
+        const bool scritto = scriviTutto(m_fd, m_buffer.constData(), m_dimensione, qint64(i) * m_dimensione)
+                             && Disco::sincronizza(m_fd);
+        if (scritto && crashA(Passo::RecordScritto))
+            throw SimulazioneCrash{};
+        // 3. The save is complete once the journal is gone for good.
+        if (!scritto || ::unlink(nome.constData()) != 0 || !Disco::sincronizzaCartella(cartella)) {
+            // The save failed: the old record goes back now. If even that
+            // fails the journal stays, and the next Apri puts it back.
+            const int e3 = errno;
+            if (scriviTutto(m_fd, vecchio.constData(), m_dimensione, qint64(i) * m_dimensione)
+                && Disco::sincronizza(m_fd)) {
+                ::unlink(nome.constData());
+                Disco::sincronizzaCartella(cartella);
+            }
+            errno = e3;
+            errore("scrittura su disco");
+        }
+        sblocca();
+        return i;
+    } catch (const SimulazioneCrash &) {
+        throw; // as if killed: nothing is tidied up
+    } catch (...) {
+        sblocca();
         throw;
     }
 }
 
 int TArchivio::Scrivi(int i)
 {
+    if (i < 0)
+        throw ErroreArchivio("indice di record fuori dall'archivio");
+    if (m_fd < 0)
+        throw ErroreArchivio("archivio non aperto");
+    if (m_soloLettura) {
+        errno = EACCES;
+        errore("scrittura");
+    }
     const int vista = m_contaVista;
     const int n = Conta();
     if (i == n || i == vista)
         return Accoda();
-    if (i < 0 || i > n)
+    if (i > n)
         throw ErroreArchivio("indice di record fuori dall'archivio");
-    scriviA(qint64(i) * m_dimensione);
-    return i;
+    return sovrascrivi(i);
 }
 
 void TArchivio::Chiudi()

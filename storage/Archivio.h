@@ -1,6 +1,13 @@
 #pragma once
 // TArchivio: a file of fixed-size records, without header, opened for one
 // user action and closed before the action returns.
+//
+// Saving over an existing record is safe against a crash: the old record is
+// first copied to a journal beside the archive (the archive's name plus
+// ".giornale") and flushed to disk, then the record is written and flushed,
+// then the journal is removed. The next Apri finds a journal left by a crash
+// and puts the old record back, so a record always holds exactly its old or
+// its new bytes. The archive's own bytes never change form.
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
@@ -20,7 +27,9 @@ public:
     TArchivio &operator=(const TArchivio &) = delete;
 
     // Opens for reading and writing; a missing file is created empty. An
-    // existing file that cannot be opened is never replaced.
+    // existing file that cannot be opened is never replaced. A file that
+    // may not be written (read-only, held by another program) is opened for
+    // reading: it can be read, and only Scrivi reports the access error.
     void Apri(const QString &percorso, int dimensione);
     // Whole records in the file; a trailing partial record is not counted.
     int Conta() const;
@@ -38,6 +47,7 @@ public:
     void Chiudi();
 
     bool aperto() const { return m_fd >= 0; }
+    bool soloLettura() const { return m_soloLettura; }
     int dimensione() const { return m_dimensione; }
     QByteArray &buffer() { return m_buffer; }
     const QByteArray &buffer() const { return m_buffer; }
@@ -62,15 +72,42 @@ public:
         }
     }
 
+    // The journal of an archive path.
+    static QString giornale(const QString &percorso);
+
+    // Test seams. A simulated crash stops a save over an existing record at
+    // the given step and leaves everything as a killed program would
+    // (SimulazioneCrash is thrown); the next Apri must repair it.
+    enum class Passo {
+        Nessuno,
+        GiornaleParziale,  // half the journal written
+        GiornaleScritto,   // journal complete and flushed
+        RecordParziale,    // half the new record written over the old one
+        RecordScritto,     // new record written and flushed, journal still there
+    };
+    struct SimulazioneCrash {};
+    static void simulaCrash(Passo passo);
+    // Opening for writing is refused as for a read-only file.
+    static void simulaSolaLettura(bool attivo);
+
 private:
     void leggiBlocco(int primo, int quanti, char *dest);
     void leggiA(qint64 posizione, qint64 quanti, char *dest);
-    void scriviA(qint64 posizione);
+    void scriviA(qint64 posizione, const char *dati, qint64 quanti);
+    int sovrascrivi(int i);
+    void ripristina();
+    void blocca();
+    void sblocca();
     [[noreturn]] void errore(const char *cosa) const;
 
     QString m_percorso;
     int m_fd = -1;
     int m_dimensione = 0;
+    bool m_soloLettura = false;
     mutable int m_contaVista = -1; // the count last reported by Conta
     QByteArray m_buffer;
+    // A read-only archive with a journal left by a crash: the old record
+    // that reads stand in for, since it cannot be put back in the file.
+    int m_indiceRipristino = -1;
+    QByteArray m_recordRipristino;
 };

@@ -1,5 +1,13 @@
 #include "storage/FileSicuro.h"
 
+#include "storage/Disco.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -8,41 +16,107 @@ bool &guasto()
     static bool g = false;
     return g;
 }
+
+QByteArray nomeFile(const QString &p) { return QFile::encodeName(p); }
 } // namespace
 
 void FileSicuro::guastoProssimaConferma(bool attivo) { guasto() = attivo; }
 
-FileSicuro::FileSicuro(const QString &percorso) : m_file(percorso) {}
+QString FileSicuro::temporaneo(const QString &percorso)
+{
+    const QFileInfo i(percorso);
+    return i.path() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".nuovo");
+}
 
-bool FileSicuro::apri() { return m_file.open(QIODevice::WriteOnly); }
+FileSicuro::FileSicuro(const QString &percorso)
+    : m_percorso(percorso), m_temporaneo(temporaneo(percorso))
+{
+}
+
+FileSicuro::~FileSicuro() { annulla(); }
+
+bool FileSicuro::apri()
+{
+    if (m_fd >= 0)
+        return true;
+    const QByteArray nome = nomeFile(m_temporaneo);
+    // Whoever holds the lock on the temporary file owns it. A file we
+    // waited for may have been renamed into place or removed meanwhile:
+    // then the name leads to another file, and we start again.
+    for (;;) {
+        const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd);
+                return false;
+            }
+        }
+        struct stat aperto {}, sulDisco {};
+        if (::fstat(fd, &aperto) == 0 && ::stat(nome.constData(), &sulDisco) == 0
+            && aperto.st_dev == sulDisco.st_dev && aperto.st_ino == sulDisco.st_ino) {
+            m_fd = fd;
+            break;
+        }
+        ::close(fd);
+    }
+    // The new file keeps the permissions of the one it replaces.
+    struct stat vecchio {};
+    if (::stat(nomeFile(m_percorso).constData(), &vecchio) == 0 && S_ISREG(vecchio.st_mode))
+        ::fchmod(m_fd, vecchio.st_mode & 07777);
+    if (::ftruncate(m_fd, 0) != 0 || !m_file.open(m_fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        annulla();
+        return false;
+    }
+    return true;
+}
 
 bool FileSicuro::scrivi(QByteArrayView byte)
 {
-    return m_file.write(byte.data(), byte.size()) == byte.size();
+    return m_file.isOpen() && m_file.write(byte.data(), byte.size()) == byte.size();
 }
 
 bool FileSicuro::conferma()
 {
-    if (!m_file.isOpen() || !m_file.flush())
+    if (m_fd < 0 || !m_file.isOpen())
         return false;
-    if (guasto()) {
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError || guasto()
+        || !Disco::sincronizza(m_fd)) {
         guasto() = false;
         annulla();
         return false;
     }
-    if (m_file.handle() >= 0 && ::fsync(m_file.handle()) != 0) {
-        m_file.cancelWriting();
-        m_file.commit();
+    m_file.close();
+    if (::rename(nomeFile(m_temporaneo).constData(), nomeFile(m_percorso).constData()) != 0) {
+        annulla();
         return false;
     }
-    return m_file.commit();
+    // The rename is the moment the new content takes the old one's place;
+    // until the folder is flushed a power cut could undo it.
+    const bool ok = Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso));
+    chiudi();
+    return ok;
 }
 
 void FileSicuro::annulla()
 {
-    if (m_file.isOpen()) {
-        m_file.cancelWriting();
-        m_file.commit();
+    if (m_fd < 0)
+        return;
+    m_file.close();
+    // Still holding the lock: nobody else can have taken the name over.
+    ::unlink(nomeFile(m_temporaneo).constData());
+    chiudi();
+}
+
+void FileSicuro::chiudi()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 

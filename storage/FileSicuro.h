@@ -1,28 +1,46 @@
 #pragma once
 // Files rewritten whole (password, settings, lists, exports, documents) are
 // written to a temporary file in the same folder, flushed to disk and then
-// renamed over the old one: a failure leaves the previous file intact.
+// renamed over the old one, and the folder is flushed after the rename: a
+// failure or a crash at any moment leaves either the old file or the new
+// one, whole.
+//
+// The temporary file has one fixed name per target (see temporaneo()); a
+// rewrite interrupted by a crash leaves at most that one file, which the
+// next rewrite of the same target takes over. Two programs rewriting the
+// same target at once take turns on it.
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 class FileSicuro
 {
 public:
     explicit FileSicuro(const QString &percorso);
+    ~FileSicuro();
+    FileSicuro(const FileSicuro &) = delete;
+    FileSicuro &operator=(const FileSicuro &) = delete;
+
     bool apri();                          // false when the temporary cannot be created
     bool scrivi(QByteArrayView byte);     // false on a write error
-    bool conferma();                      // flush, sync, rename; false on failure
+    bool conferma();                      // flush, sync, rename, sync folder; false on failure
     void annulla();                       // drop the temporary, keep the old file
     QIODevice &dispositivo() { return m_file; }
 
     // The whole round trip for one buffer.
     static bool scriviTutto(const QString &percorso, QByteArrayView byte);
+    // The temporary file of a target: ".name.nuovo" in the target's folder.
+    static QString temporaneo(const QString &percorso);
 
     // Test seam: the next conferma() fails as a full disk would, after the
     // data was written to the temporary file.
     static void guastoProssimaConferma(bool attivo);
 
 private:
-    QSaveFile m_file;
+    void chiudi();
+
+    QString m_percorso;
+    QString m_temporaneo;
+    int m_fd = -1;
+    QFile m_file;
 };

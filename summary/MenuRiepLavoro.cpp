@@ -47,8 +47,11 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
 
 void TfrmMenuRiepLavoro::impPazienteClick()
 {
-    Schermi::modale<TfrmTrovaClienti>(this, [](TfrmTrovaClienti *t) {
+    Schermi::modale<TfrmTrovaClienti>(this, [this](TfrmTrovaClienti *t) {
         t->lblMemory->setText(QStringLiteral("riepilogo"));
+        connect(t, &TfrmTrovaClienti::pazienteScelto, this, [this](const QByteArray &r) {
+            txtCodFisc->setText(SchedaPaziente::leggi(r.constData(), TSchedaPaziente::CodFisc));
+        });
     });
 }
 

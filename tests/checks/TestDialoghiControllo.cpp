@@ -3,6 +3,7 @@
 #include "checks/PartitaIVA.h"
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 

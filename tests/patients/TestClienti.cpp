@@ -7,11 +7,12 @@
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
 #include "patients/Clienti.h"
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
 #include "shell/OpenURL.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 

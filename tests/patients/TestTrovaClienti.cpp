@@ -9,10 +9,12 @@
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "summary/MenuRiepLavoro.h"
 #include "support/Supporto.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace FixturePazienti;
 
@@ -70,6 +74,8 @@ private slots:
     void erroreDiRicerca();
     void consegna_data();
     void consegna();
+    void tagSconosciuto_data();
+    void tagSconosciuto();
     void consegnaDallaSchedaPaziente();
     void chiudiNonCambiaNulla();
     void archivioCambiato();
@@ -77,7 +83,7 @@ private slots:
 
 private:
     TfrmTrovaClienti *apri(const QString &tag);
-    void doppioClic(int riga);
+    void doppioClic(TfrmTrovaClienti *s, int riga);
     QString archivio() const { return m_cartella->file(QStringLiteral("Pazienti.pro")); }
     Supporto::CartellaProva *m_cartella = nullptr;
     Supporto::SchermiProva *m_schermi = nullptr;
@@ -111,9 +117,9 @@ TfrmTrovaClienti *TestTrovaClienti::apri(const QString &tag)
     return t;
 }
 
-void TestTrovaClienti::doppioClic(int riga)
+void TestTrovaClienti::doppioClic(TfrmTrovaClienti *s, int riga)
 {
-    ListaFissa *l = t->lstRecords;
+    ListaFissa *l = s->lstRecords;
     const QModelIndex i = l->model()->index(riga, 0);
     l->scrollTo(i);
     const QPoint p = l->visualRect(i).center();
@@ -265,44 +271,76 @@ void TestTrovaClienti::erroreDiRicerca()
 
 void TestTrovaClienti::consegna_data()
 {
-    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("chiamante"); // the screen whose button opens the search
     QTest::addColumn<int>("riga");
     QTest::addColumn<QStringList>("attesi"); // screen.control=value
-    QTest::newRow("menuanalisi") << "menuanalisi" << 0
+    QTest::newRow("menuanalisi") << "menuAnalisi" << 0
                                  << QStringList{"menuAnalisi.txtPaziente=Bianchi Anna",
                                                 "menuAnalisi.txtCodFisc=BNCNNA70A41F205X"};
-    QTest::newRow("riepilogo") << " riepilogo " << 2 << QStringList{"menuRiepLavoro.txtCodFisc=RSSMRA80A01H501U"};
+    QTest::newRow("riepilogo") << "menuRiepLavoro" << 2 << QStringList{"menuRiepLavoro.txtCodFisc=RSSMRA80A01H501U"};
     QTest::newRow("referti: the later of two equal lines")
         << "referti" << 3
         << QStringList{"referti.txtPaziente=Verdi Lia", "referti.txtCodFisc=VRDLIA85C43L219K",
                        "referti.txtSesso=X",           "referti.txtDataNasc=04/04/1985",
                        "referti.txtRecapito=06 1",     "referti.txtTessera=T-1",
                        "referti.txtAsl=TO2"};
-    QTest::newRow("unknown tag fills nothing") << "Clienti" << 2 << QStringList{};
 }
 
 void TestTrovaClienti::consegna()
 {
-    QFETCH(QString, tag);
+    QFETCH(QString, chiamante);
     QFETCH(int, riga);
     QFETCH(QStringList, attesi);
     QWidget *schermi[] = {Schermi::menuAnalisi(), Schermi::menuRiepLavoro(), Schermi::referti(), Schermi::clienti()};
-    apri(tag);
-    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
-    doppioClic(riga);
-    QVERIFY(!t->isVisible());
-    QCOMPARE(t->lstRecords->conta(), 0); // emptied on closing
-    QStringList visti;
     const char *nomi[] = {"menuAnalisi", "menuRiepLavoro", "referti", "clienti"};
-    for (int s = 0; s < 4; ++s)
-        for (QLineEdit *e : schermi[s]->findChildren<QLineEdit *>())
+    QAbstractButton *apriRicerca = Schermi::referti()->impPaziente;
+    if (chiamante == QLatin1String("menuAnalisi"))
+        apriRicerca = Schermi::menuAnalisi()->btnSeleziona;
+    else if (chiamante == QLatin1String("menuRiepLavoro"))
+        apriRicerca = Schermi::menuRiepLavoro()->impPaziente;
+    QWidget *schermo = apriRicerca->window();
+    Schermi::passa(schermo, nullptr);
+    bool chiusa = false;
+    Modale::intercetta([&](QDialog *d) {
+        auto *s = static_cast<TfrmTrovaClienti *>(d);
+        QTest::mouseClick(s->btnCerca, Qt::LeftButton);
+        doppioClic(s, riga);
+        chiusa = !s->isVisible();
+        QCOMPARE(s->lstRecords->conta(), 0); // emptied on closing
+    });
+    QTest::mouseClick(apriRicerca, Qt::LeftButton);
+    QVERIFY(chiusa);
+    QStringList visti;
+    for (int n = 0; n < 4; ++n)
+        for (QLineEdit *e : schermi[n]->findChildren<QLineEdit *>())
             if (!e->text().isEmpty() && e->objectName().startsWith(QLatin1String("txt"))
-                && !(s == 2 && e->objectName() == QLatin1String("txtImporto"))) // "0,00" from creation
-                visti << QStringLiteral("%1.%2=%3").arg(QLatin1String(nomi[s]), e->objectName(), e->text());
+                && !(n == 2 && e->objectName() == QLatin1String("txtImporto"))) // "0,00" from creation
+                visti << QStringLiteral("%1.%2=%3").arg(QLatin1String(nomi[n]), e->objectName(), e->text());
     visti.sort();
     attesi.sort();
     QCOMPARE(visti, attesi);
     QCOMPARE(Schermi::clienti()->lblPosizione->text(), QString());
+}
+
+void TestTrovaClienti::tagSconosciuto_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("consegne");
+    QTest::newRow("known, blanks removed") << " riepilogo " << 1;
+    QTest::newRow("case matters") << "Clienti" << 0;
+    QTest::newRow("unknown") << "analisicliniche" << 0;
+}
+
+void TestTrovaClienti::tagSconosciuto()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, consegne);
+    apri(tag);
+    QSignalSpy spia(t, &TfrmTrovaClienti::pazienteScelto);
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    doppioClic(t, 2);
+    QVERIFY(!t->isVisible()); // the window closes either way
+    QCOMPARE(spia.size(), consegne);
 }
 
 void TestTrovaClienti::consegnaDallaSchedaPaziente()
@@ -318,8 +356,7 @@ void TestTrovaClienti::consegnaDallaSchedaPaziente()
         s->txtPaziente->setText(QStringLiteral("verdi"));
         QTest::mouseClick(s->btnCerca, Qt::LeftButton);
         QCOMPARE(s->lstRecords->conta(), 2);
-        s->lstRecords->seleziona(0);
-        s->lstRecordsDblClick();
+        doppioClic(s, 0);
     });
     QTest::mouseClick(c->cmdTrova, Qt::LeftButton);
     // The whole card, from the later of the two equal records.
@@ -360,7 +397,7 @@ void TestTrovaClienti::archivioCambiato()
     apri(QStringLiteral("riepilogo"));
     QTest::mouseClick(t->btnCerca, Qt::LeftButton);
     scriviArchivio(archivio(), {paziente("Altro", "Roma", "LTRLTR00A01H501A")});
-    doppioClic(0);
+    doppioClic(t, 0);
     QVERIFY(!t->isVisible());
     QCOMPARE(Schermi::menuRiepLavoro()->txtCodFisc->text(), QString());
     QVERIFY(Messaggi::registro().isEmpty());

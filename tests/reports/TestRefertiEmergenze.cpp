@@ -6,6 +6,7 @@
 #include "reports/Referti.h"
 #include "reports/RefertiEmergenze.h"
 #include "shell/Messaggi.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 

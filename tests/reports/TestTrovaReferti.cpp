@@ -7,6 +7,7 @@
 #include "reports/TrovaReferti.h"
 #include "reports/TrovaRefertiRisultati.h"
 #include "shell/Messaggi.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 

@@ -2,6 +2,7 @@
 // buttons have an accessible name, enabled buttons take the focus from Tab.
 #include "shell/Guida.h"
 #include "shell/Info.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "shell/Splash.h"
 #include "support/Supporto.h"

@@ -1,9 +1,10 @@
 // The login and password change screens, driven as a user would.
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Messaggi.h"
 #include "shell/Password.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/FileSicuro.h"
 #include "support/Supporto.h"
@@ -29,9 +30,8 @@ private slots:
     void passwordGiusta();
     void passwordErrata();
     void campoVuoto();
-    void valoreIlleggibile();
-    void fileMancante();
-    void fileIlleggibile();
+    void fileGuasto_data();
+    void fileGuasto();
     void cambio_data();
     void cambio();
     void cambioRiuscito();
@@ -126,37 +126,59 @@ void TestAccesso::campoVuoto()
     QVERIFY(login()->cmdOK->isEnabled());
 }
 
-void TestAccesso::valoreIlleggibile()
+void TestAccesso::fileGuasto_data()
 {
-    Supporto::scriviFile(m_cartella->file(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=6C6AZZ\r\n");
-    accedi(QStringLiteral("parolainiziale"), false);
+    // What is in place of the password file ("" = no file at all).
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<bool>("mancante");
+    QTest::newRow("missing") << QByteArray() << true;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("a folder in its place") << QByteArray("<cartella>") << false;
+    QTest::newRow("no key") << QByteArray("[Accesso]\r\nAltro=6C\r\n") << false;
+    QTest::newRow("empty value") << QByteArray("[Accesso]\r\nValore=\r\n") << false;
+    QTest::newRow("not hexadecimal") << QByteArray("[Accesso]\r\nValore=6C6AZZ\r\n") << false;
+    QTest::newRow("one digit only") << QByteArray("[Accesso]\r\nValore=6\r\n") << false;
+    QTest::newRow("blanks only")
+        << QByteArray("[Accesso]\r\nValore=") + Crypt::Encrypt(QStringLiteral("  ")).toLatin1() + "\r\n" << false;
+}
+
+void TestAccesso::fileGuasto()
+{
+    // A lost or spoilt password file is said to be so, with the way to put
+    // it back; it is never taken for a wrong password, on either screen.
+    QFETCH(QByteArray, contenuto);
+    QFETCH(bool, mancante);
+    const QString f = m_cartella->file(QStringLiteral("unins000.dll"));
+    QFile::remove(f);
+    if (contenuto == "<cartella>")
+        QVERIFY(QDir().mkdir(f));
+    else if (!mancante)
+        Supporto::scriviFile(f, contenuto);
+    const QString atteso = mancante ? FilePassword::testoMancante : FilePassword::testoDanneggiato;
+    QVERIFY(atteso.contains(QStringLiteral("unins000.dll")));
+    QVERIFY(atteso.contains(QStringLiteral("reinstallare")));
+
+    accedi(QStringLiteral("parolainiziale"), true);
     QCOMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro()[0].tipo, Tipo::Messaggio);
-    QCOMPARE(Messaggi::registro()[0].testo,
-             QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-                            "Si consiglia di reinstallare il software."));
+    QCOMPARE(Messaggi::registro()[0].testo, atteso);
     QCOMPARE(login()->txtPassword->text(), QStringLiteral("parolainiziale"));
     QVERIFY(login()->isVisible());
-}
 
-void TestAccesso::fileMancante()
-{
-    QFile::remove(m_cartella->file(QStringLiteral("unins000.dll")));
-    accedi(QStringLiteral("parolainiziale"), true);
-    QCOMPARE(Messaggi::registro().value(0).testo, QStringLiteral("Attenzione: password errata."));
-    QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("unins000.dll")))); // never created here
-}
-
-void TestAccesso::fileIlleggibile()
-{
-    // A folder where the password file should be cannot be read.
-    QFile::remove(m_cartella->file(QStringLiteral("unins000.dll")));
-    QVERIFY(QDir().mkdir(m_cartella->file(QStringLiteral("unins000.dll"))));
-    accedi(QStringLiteral("parolainiziale"), true);
-    QCOMPARE(Messaggi::registro().value(0).testo,
-             QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-                            "Si consiglia di reinstallare il software."));
-    QVERIFY(login()->isVisible());
+    Messaggi::registro().clear();
+    QTest::mouseClick(login()->btnCambiaPassword, Qt::LeftButton);
+    QTest::keyClicks(cambia()->txtPasswordOld, QStringLiteral("parolainiziale"));
+    QTest::keyClicks(cambia()->txtPasswordNew, QStringLiteral("nuova"));
+    QTest::keyClicks(cambia()->txtConferma, QStringLiteral("nuova"));
+    QTest::mouseClick(cambia()->cmdOK, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].testo, atteso);
+    QVERIFY(cambia()->isVisible());
+    QCOMPARE(cambia()->txtPasswordOld->text(), QStringLiteral("parolainiziale"));
+    if (mancante)
+        QVERIFY(!QFile::exists(f)); // never created here
+    else if (contenuto != "<cartella>")
+        QCOMPARE(Supporto::leggiFile(f), contenuto);
 }
 
 void TestAccesso::cambio_data()

@@ -23,7 +23,7 @@
 #include "reports/Referti.h"
 #include "reports/RefertiEmergenze.h"
 #include "reports/TrovaReferti.h"
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"

@@ -1,6 +1,8 @@
 // The record file: creation, counting, partial records, positions, block
-// reads, failures, and two writers appending at the same time.
+// reads, failures, two writers appending at the same time, the journal of
+// saves over existing records, flushes that fail, read-only archives.
 #include "storage/Archivio.h"
+#include "storage/Disco.h"
 #include "storage/Schede.h"
 #include "support/Supporto.h"
 
@@ -21,7 +23,41 @@ private slots:
     void errori();
     void accodamentiConcorrenti();
     void dueManiglie();
+    void crashDuranteSovrascrittura_data();
+    void crashDuranteSovrascrittura();
+    void giornaleEstraneo_data();
+    void giornaleEstraneo();
+    void sincronizzazioneFallita_data();
+    void sincronizzazioneFallita();
+    void creazioneSincronizzaCartella();
+    void soloLettura_data();
+    void soloLettura();
+    void soloLetturaConGiornale();
+    void indiceNegativo();
 };
+
+namespace {
+constexpr int S = 4436;
+
+// An archive of the records 'a', 'b', 'c'.
+QString treRecord(const Supporto::CartellaProva &c)
+{
+    const QString f = c.file(QStringLiteral("Pazienti.pro"));
+    Supporto::scriviFile(f, QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
+    return f;
+}
+
+// The save of 'N' over record 1, as a card saves an existing record.
+void salvaSuSecondo(const QString &f)
+{
+    TArchivio a;
+    a.Apri(f, S);
+    QCOMPARE(a.Conta(), 3);
+    a.buffer().fill('N');
+    a.Scrivi(1);
+    a.Chiudi();
+}
+} // namespace
 
 void TestArchivio::fileMancanteCreatoVuoto()
 {
@@ -173,6 +209,243 @@ void TestArchivio::dueManiglie()
     scheda.Chiudi();
     altra.Chiudi();
     QCOMPARE(Supporto::leggiFile(f), QByteArray(4436, 'A') + QByteArray(4436, 'T'));
+}
+
+void TestArchivio::crashDuranteSovrascrittura_data()
+{
+    QTest::addColumn<TArchivio::Passo>("passo");
+    QTest::newRow("journal half written") << TArchivio::Passo::GiornaleParziale;
+    QTest::newRow("journal flushed") << TArchivio::Passo::GiornaleScritto;
+    QTest::newRow("record half written") << TArchivio::Passo::RecordParziale;
+    QTest::newRow("record flushed, journal left") << TArchivio::Passo::RecordScritto;
+}
+
+void TestArchivio::crashDuranteSovrascrittura()
+{
+    // A save over an existing record stopped at any step, as by a kill:
+    // the next Apri leaves the record exactly as it was before the save.
+    QFETCH(TArchivio::Passo, passo);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    {
+        TArchivio a;
+        a.Apri(f, S);
+        a.buffer().fill('N');
+        TArchivio::simulaCrash(passo);
+        QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, a.Scrivi(1));
+    }
+    QVERIFY(QFile::exists(TArchivio::giornale(f)));
+    const QByteArray dopoCrash = Supporto::leggiFile(f);
+    if (passo == TArchivio::Passo::RecordParziale)
+        QCOMPARE(dopoCrash.mid(S, S), QByteArray(S / 2, 'N') + QByteArray(S - S / 2, 'b')); // torn
+
+    TArchivio a;
+    a.Apri(f, S);
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    QCOMPARE(a.Conta(), 3);
+    a.Chiudi();
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
+
+    // The next save goes through and leaves no journal.
+    salvaSuSecondo(f);
+    QCOMPARE(Supporto::leggiFile(f).mid(S, S), QByteArray(S, 'N'));
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+}
+
+void TestArchivio::giornaleEstraneo_data()
+{
+    // Journals that must not be put back: cut short, spoilt, for another
+    // record size, or for a record beyond the end.
+    QTest::addColumn<int>("caso");
+    QTest::newRow("cut short") << 0;
+    QTest::newRow("one byte changed") << 1;
+    QTest::newRow("one byte more") << 2;
+    QTest::newRow("empty") << 3;
+}
+
+void TestArchivio::giornaleEstraneo()
+{
+    QFETCH(int, caso);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    {
+        TArchivio a;
+        a.Apri(f, S);
+        a.buffer().fill('N');
+        TArchivio::simulaCrash(TArchivio::Passo::GiornaleScritto);
+        QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, a.Scrivi(1));
+    }
+    // The record is now changed by hand, as if the save had gone through.
+    QByteArray dati = Supporto::leggiFile(f);
+    dati.replace(S, S, QByteArray(S, 'N'));
+    Supporto::scriviFile(f, dati);
+    QByteArray g = Supporto::leggiFile(TArchivio::giornale(f));
+    QCOMPARE(g.size(), 16 + S + 8);
+    switch (caso) {
+    case 0: g.chop(1); break;
+    case 1: g[100] = char(g[100] ^ 1); break;
+    case 2: g.append('x'); break;
+    default: g.clear(); break;
+    }
+    Supporto::scriviFile(TArchivio::giornale(f), g);
+    TArchivio a;
+    a.Apri(f, S);
+    a.Chiudi();
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    QCOMPARE(Supporto::leggiFile(f), dati); // nothing put back
+}
+
+void TestArchivio::sincronizzazioneFallita_data()
+{
+    QTest::addColumn<bool>("sovrascrittura");
+    QTest::newRow("save over a record") << true;
+    QTest::newRow("append") << false;
+}
+
+void TestArchivio::sincronizzazioneFallita()
+{
+    // Each flush to disk of a save, failing in turn: the save is reported
+    // as failed and the archive holds what it held before, with no journal.
+    QFETCH(bool, sovrascrittura);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    const QByteArray prima = Supporto::leggiFile(f);
+    const int inizio = Disco::sincronizzazioni();
+    salvaSuSecondo(f);
+    const int perSovrascrittura = Disco::sincronizzazioni() - inizio;
+    QVERIFY(perSovrascrittura >= 3); // journal, its folder, the record, the folder again
+    Supporto::scriviFile(f, prima);
+    int flush = 1;
+    if (!sovrascrittura) {
+        TArchivio a;
+        a.Apri(f, S);
+        const int n0 = Disco::sincronizzazioni();
+        a.Scrivi(a.Conta());
+        QVERIFY(Disco::sincronizzazioni() > n0);
+        a.Chiudi();
+        Supporto::scriviFile(f, prima);
+    }
+    const int quanti = sovrascrittura ? perSovrascrittura : 1;
+    for (; flush <= quanti; ++flush) {
+        TArchivio a;
+        a.Apri(f, S);
+        a.buffer().fill('N');
+        Disco::guastoSincronizzazione(flush);
+        QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Scrivi(sovrascrittura ? 1 : 3));
+        Disco::guastoSincronizzazione(0);
+        a.Chiudi();
+        QVERIFY2(Supporto::leggiFile(f) == prima, qPrintable(QStringLiteral("flush %1").arg(flush)));
+        QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    }
+}
+
+void TestArchivio::creazioneSincronizzaCartella()
+{
+    // Creating an archive flushes its folder: a failing flush is an error.
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("2026.ref"));
+    TArchivio a;
+    Disco::guastoSincronizzazione(1);
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Apri(f, TSchedaReferto::Dimensione));
+    Disco::guastoSincronizzazione(0);
+    QVERIFY(!a.aperto());
+    a.Apri(f, TSchedaReferto::Dimensione); // already there: no flush needed
+    QCOMPARE(a.Conta(), 0);
+}
+
+void TestArchivio::soloLettura_data()
+{
+    QTest::addColumn<bool>("eseguibileInUso");
+    QTest::newRow("write access refused") << false;
+    QTest::newRow("file held by a running program") << true;
+}
+
+void TestArchivio::soloLettura()
+{
+    // An archive that may not be written is still read whole; only a write
+    // fails, and the file is left as it was.
+    QFETCH(bool, eseguibileInUso);
+    Supporto::CartellaProva c;
+    QString f = c.file(QStringLiteral("Pazienti.pro"));
+    QProcess programma;
+    if (eseguibileInUso) {
+        // A running program's file cannot be opened for writing, even by root.
+        f = c.file(QStringLiteral("sleep"));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), f));
+        programma.start(f, {QStringLiteral("30")});
+        QVERIFY(programma.waitForStarted());
+    } else {
+        treRecord(c);
+        TArchivio::simulaSolaLettura(true);
+    }
+    const QByteArray prima = Supporto::leggiFile(f);
+    const int n = int(prima.size() / 100);
+    TArchivio a;
+    a.Apri(f, 100);
+    TArchivio::simulaSolaLettura(false);
+    QVERIFY(a.soloLettura());
+    QCOMPARE(a.Conta(), n);
+    a.Leggi(n - 1);
+    QCOMPARE(a.buffer(), prima.mid(qsizetype(n - 1) * 100, 100));
+    int letti = 0;
+    a.LeggiTutti([&](int i, const char *r) { letti += QByteArray(r, 100) == prima.mid(qsizetype(i) * 100, 100); });
+    QCOMPARE(letti, n);
+    a.buffer().fill('N');
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Scrivi(0));
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Scrivi(n));
+    a.Chiudi();
+    if (eseguibileInUso) {
+        programma.kill();
+        programma.waitForFinished();
+    }
+    QCOMPARE(Supporto::leggiFile(f), prima);
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+}
+
+void TestArchivio::soloLetturaConGiornale()
+{
+    // A save torn by a crash in an archive that has since become read-only:
+    // the old record cannot be put back in the file, but is what reads see.
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    {
+        TArchivio a;
+        a.Apri(f, S);
+        a.buffer().fill('N');
+        TArchivio::simulaCrash(TArchivio::Passo::RecordParziale);
+        QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, a.Scrivi(1));
+    }
+    const QByteArray strappato = Supporto::leggiFile(f);
+    TArchivio::simulaSolaLettura(true);
+    TArchivio a;
+    a.Apri(f, S);
+    TArchivio::simulaSolaLettura(false);
+    a.Leggi(1);
+    QCOMPARE(a.buffer(), QByteArray(S, 'b'));
+    QByteArray tutti;
+    a.LeggiTutti([&](int, const char *r) { tutti.append(r, S); });
+    QCOMPARE(tutti, QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
+    a.Chiudi();
+    QCOMPARE(Supporto::leggiFile(f), strappato);
+    QVERIFY(QFile::exists(TArchivio::giornale(f)));
+    // Writable again: the next Apri repairs the file.
+    a.Apri(f, S);
+    a.Chiudi();
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
+}
+
+void TestArchivio::indiceNegativo()
+{
+    // Refused before and after the archive has been counted.
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("Pazienti.pro"));
+    TArchivio a;
+    a.Apri(f, S);
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Scrivi(-1));
+    QCOMPARE(a.Conta(), 0);
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Scrivi(-1));
+    a.Chiudi();
+    QCOMPARE(QFileInfo(f).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestArchivio)

@@ -4,6 +4,7 @@
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
 #include "shell/OpenURL.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Orologio.h"

@@ -1,4 +1,4 @@
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 
 #include "analyses/MenuAnalisi.h"
 #include "patients/Clienti.h"
@@ -9,6 +9,7 @@
 #include "shell/OpenURL.h"
 #include "shell/Pitture.h"
 #include "shell/Produttore.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "shell/Splash.h"
 #include "summary/MenuRiepLavoro.h"

@@ -1,0 +1,15 @@
+# The interface kit (shell/) builds on storage/ only: no file of it may
+# include a header of the router (app/) or of an application folder.
+file(GLOB sorgenti ${KIT}/*.h ${KIT}/*.cpp)
+set(errori "")
+foreach(f ${sorgenti})
+  file(STRINGS ${f} righe REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(r ${righe})
+    if(NOT r MATCHES "\"(shell|storage)/" AND r MATCHES "\"[A-Za-z_]+/")
+      string(APPEND errori "${f}: ${r}\n")
+    endif()
+  endforeach()
+endforeach()
+if(errori)
+  message(FATAL_ERROR "shell/ includes outside the kit:\n${errori}")
+endif()
