@@ -6,6 +6,7 @@
 #include "patients/Cartella.h"
 #include "patients/ExpClienti.h"
 #include "patients/Ricontatta.h"
+#include "patients/StampaClienti.h"
 #include "patients/TestiClienti.h"
 #include "patients/TrovaClienti.h"
 #include "shell/Guida.h"
@@ -50,6 +51,8 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     lblDesc03 = a[5];
 
     collega();
+    connect(cmdStampa, &QPushButton::clicked, this, &TfrmClienti::cmdStampaClick);
+    connect(cmdPDF, &QPushButton::clicked, this, &TfrmClienti::cmdPDFClick);
 }
 
 const QStringList &TfrmClienti::province()
@@ -189,6 +192,10 @@ void TfrmClienti::cmdCartellaClick()
     const QString posizione = Testo::trim(lblPosizione->text());
     Schermi::modale<TfrmCartella>(this, [&](TfrmCartella *d) { d->lblMemory->setText(posizione); });
 }
+
+void TfrmClienti::cmdStampaClick() { StampaClienti::stampa(this); }
+
+void TfrmClienti::cmdPDFClick() { StampaClienti::pdf(this); }
 
 void TfrmClienti::cmdRicontattaClick() { Schermi::modale<TfrmRicontatta>(this); }
 

@@ -87,6 +87,8 @@ public:
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdCartellaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
     void cmdRicontattaClick();
     void cmdEsportaClick();
     void cmdGuidaClick();

@@ -1,22 +1,127 @@
 #include "patients/ExpClienti.h"
 
+#include "patients/EsportaPazienti.h"
+#include "shell/EsportaFoglio.h"
+#include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
+#include "shell/GrigliaEsportazione.h"
 #include "shell/Guida.h"
+#include "shell/PannelloInfo.h"
+#include "shell/SchedaCard.h"
+#include "storage/Archivio.h"
+#include "storage/CartellaProgramma.h"
+#include "storage/Schede.h"
 
 #include <QBoxLayout>
-#include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+
+using P = TSchedaPaziente;
+
+namespace {
+QList<GrigliaEsportazione::Colonna> colonne()
+{
+    QList<GrigliaEsportazione::Colonna> c;
+    for (const auto &g : EsportaPazienti::colonneGriglia())
+        c.append({g.titolo, g.larghezza, g.modificabile});
+    return c;
+}
+} // namespace
 
 TfrmExpClienti::TfrmExpClienti(QWidget *parent)
-    : DialogoBase(parent, QStringLiteral("TfrmExpClienti"), QStringLiteral(" Esporta archivio pazienti in Microsoft Excel"), false, false)
+    : DialogoBase(parent, QStringLiteral("TfrmExpClienti"), QStringLiteral(" Esporta archivio pazienti in Microsoft Excel"),
+                  false, false)
 {
-    cmdGuida = Finestre::pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"));
-    corpo->addWidget(cmdGuida);
+    using FigureScheda::Figura;
+    auto *banda = new QHBoxLayout;
+    auto pulsante = [&](const QString &nome, const QString &testo, Figura f) {
+        auto *b = Finestre::pulsante(this, nome, testo);
+        b->setIcon(QIcon(FigureScheda::figura(f, 32)));
+        b->setIconSize(QSize(32, 32));
+        b->setMinimumWidth(150);
+        Finestre::mano(b);
+        banda->addWidget(b);
+        return b;
+    };
+    cmdEsporta = pulsante(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), Figura::Esporta);
+    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Figura::Guida);
+    banda->addStretch();
+    cmdEsci = pulsante(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Figura::Esci);
+    corpo->addLayout(banda);
+
+    grdRecords = new GrigliaEsportazione(this, colonne());
+    grdRecords->setAccessibleName(QStringLiteral("Anteprima dell'archivio pazienti"));
+    grdRecords->setMinimumSize(1000, 520);
+    corpo->addWidget(grdRecords, 1);
+
+    panInfo = PannelloInfo::crea(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    corpo->addWidget(panInfo);
+
+    PannelloInfo::suggerimento(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    PannelloInfo::suggerimento(cmdGuida, panInfo,
+                               QStringLiteral("Visualizza la pagina della guida sensibile al contesto. (F1)"));
+    PannelloInfo::suggerimento(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+    PannelloInfo::sfondo(this, panInfo);
+    PannelloInfo::sfondo(grdRecords->viewport(), panInfo);
+
+    connect(cmdEsporta, &QPushButton::clicked, this, &TfrmExpClienti::cmdEsportaClick);
     connect(cmdGuida, &QPushButton::clicked, this, &TfrmExpClienti::cmdGuidaClick);
-    cmdEsci = chiusura(QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    connect(cmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+    SchedaCard::scorciatoia(cmdGuida, QKeySequence(Qt::Key_F1));
+    setFixedSize(sizeHint());
+}
+
+void TfrmExpClienti::showEvent(QShowEvent *e)
+{
+    DialogoBase::showEvent(e);
+    if (!e->spontaneous())
+        riempiGriglia();
+}
+
+void TfrmExpClienti::riempiGriglia()
+{
+    // A failure while reading is silent: the rows filled so far stay.
+    try {
+        TArchivio a;
+        a.Apri(CartellaProgramma::file(QStringLiteral("Pazienti.pro")), P::Dimensione);
+        const int n = a.Conta();
+        if (n > 0) {
+            grdRecords->modello()->impostaRighe(n);
+            a.LeggiTutti([this](int i, const char *record) {
+                grdRecords->modello()->impostaRiga(i, EsportaPazienti::celle(record, i));
+            });
+        }
+        a.Chiudi();
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmExpClienti::cmdEsportaClick()
+{
+    EsportaFoglio::esegui(this, EsportaPazienti::nomeFile, EsportaPazienti::foglio, EsportaPazienti::intestazioni(),
+                          grdRecords);
+}
+
+QString TfrmExpClienti::testoGuida()
+{
+    return QStringLiteral(
+               "Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i pazienti in un foglio "
+               "di lavoro di Microsoft Excel, che potr\u00E0 essere aperto con qualsiasi software in grado di gestire "
+               "i file in formato XLS (ad esempio, Open con Office, Libre Office o Microsoft Office).")
+           + QStringLiteral("\r\n\r\n")
+           + QStringLiteral(
+               "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. "
+               "Questa operazione crea in tempo reale un file in")
+           + QStringLiteral(
+               " formato XLS contenente le schede in archivio, che potr\u00E0 essere aperto immediatamente "
+               "rispondendo affermativamente al messaggio di domanda che appare.")
+           + QStringLiteral("\r\n\r\n")
+           + QStringLiteral("A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso assegnandogli "
+                            "un nome qualsiasi.");
 }
 
 void TfrmExpClienti::cmdGuidaClick()
 {
-    TfrmGuida::mostra(this, QStringLiteral("Esportazione archivio pazienti in Microsoft Excel."), QString());
+    TfrmGuida::mostra(this, QStringLiteral("Esportazione archivio pazienti in Microsoft Excel."), testoGuida());
 }

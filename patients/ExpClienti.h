@@ -1,7 +1,10 @@
 #pragma once
+// The patient export: the whole archive in a preview grid, written on
+// request to Pazienti.xls as a worksheet.
 #include "shell/DialogoBase.h"
 
-class QLineEdit;
+class GrigliaEsportazione;
+class QLabel;
 class QPushButton;
 
 class TfrmExpClienti : public DialogoBase
@@ -10,7 +13,20 @@ class TfrmExpClienti : public DialogoBase
 public:
     explicit TfrmExpClienti(QWidget *parent = nullptr);
 
+    QPushButton *cmdEsporta;
     QPushButton *cmdGuida;
     QPushButton *cmdEsci;
+    GrigliaEsportazione *grdRecords;
+    QLabel *panInfo;
+
+    void cmdEsportaClick();
     void cmdGuidaClick();
+
+    static QString testoGuida();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void riempiGriglia();
 };

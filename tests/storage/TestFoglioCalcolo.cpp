@@ -7,6 +7,7 @@
 #include "storage/FileSicuro.h"
 #include "storage/FoglioCalcolo.h"
 #include "storage/ModelloGriglia.h"
+#include "support/FoglioAtteso.h"
 #include "support/Supporto.h"
 
 #include <QDir>
@@ -15,56 +16,6 @@
 using Messaggi::Tipo;
 
 namespace {
-
-// The file as the pieces list gives it, built independently of the writer.
-QByteArray atteso(const QByteArray &foglio, const QList<QPair<QByteArray, int>> &intestazioni,
-                  const QList<QList<QByteArray>> &righe)
-{
-    QList<QByteArray> pezzi = {
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-        "xmlns=\"http://www.w3.org/TR/REC-html40\">",
-        "<head>",
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
-        "<!--[if gte mso 9]><xml>",
-        "<x:ExcelWorkbook>",
-        "<x:ExcelWorksheets>",
-        "<x:ExcelWorksheet>",
-        "<x:Name>" + foglio + "</x:Name>",
-        "<x:WorksheetOptions>",
-        "<x:Selected/>",
-        "<x:Panes>",
-        "<x:Pane>",
-        "<x:Number>1</x:Number>",
-        "<x:ActiveRow>3</x:ActiveRow>",
-        "</x:Pane>",
-        "</x:Panes>",
-        "<x:ProtectContents>False</x:ProtectContents>",
-        "<x:ProtectObjects>False</x:ProtectObjects>",
-        "<x:ProtectScenarios>False</x:ProtectScenarios>",
-        "</x:WorksheetOptions>",
-        "</x:ExcelWorksheet>",
-        "</x:ExcelWorksheets>",
-        "</x:ExcelWorkbook>",
-        "</xml><![endif]-->",
-        "</head>",
-        "<body>",
-        "<table x:str>",
-        "<tr>"};
-    QByteArray testa;
-    for (const auto &[titolo, larghezza] : intestazioni)
-        testa += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza) + ">"
-                 + titolo + "</td>";
-    pezzi << testa << "</tr>";
-    QByteArray dati;
-    for (const auto &riga : righe) {
-        dati += "<tr>";
-        for (const auto &cella : riga)
-            dati += "<td style=\"text-align: left;\">" + cella + "</td>";
-        dati += "</tr>";
-    }
-    pezzi << dati << "</table>" << "</body>" << "</html>";
-    return pezzi.join(QByteArray());
-}
 
 const QList<FoglioCalcolo::Colonna> dueColonne = {{QStringLiteral("Paziente"), 250},
                                                  {QStringLiteral("Note"), 400}};
@@ -127,7 +78,7 @@ void TestFoglioCalcolo::file()
     QObject padre;
     ModelloGriglia *m = griglia(righe, &padre);
     const QByteArray byte = FoglioCalcolo::componi(QStringLiteral("Archivio Pazienti"), dueColonne, *m);
-    QCOMPARE(byte, atteso("Archivio Pazienti", dueIntestazioni, celle));
+    QCOMPARE(byte, FoglioAtteso::file("Archivio Pazienti", dueIntestazioni, celle));
 
     Supporto::CartellaProva cartella;
     const QString percorso = cartella.file(QStringLiteral("Pazienti.xls"));
@@ -142,7 +93,7 @@ void TestFoglioCalcolo::righeVuoteIniziali()
     QCOMPARE(m->rowCount(), 10);
     QList<QList<QByteArray>> vuote(10, QList<QByteArray>{"", ""});
     const QByteArray byte = FoglioCalcolo::componi(QStringLiteral("Riepilogo Referti"), dueColonne, *m);
-    QCOMPARE(byte, atteso("Riepilogo Referti", dueIntestazioni, vuote));
+    QCOMPARE(byte, FoglioAtteso::file("Riepilogo Referti", dueIntestazioni, vuote));
     QVERIFY(!byte.contains('\n') && !byte.contains('\r'));
 }
 
@@ -154,7 +105,7 @@ void TestFoglioCalcolo::colonneMancantiVuote()
     QList<FoglioCalcolo::Colonna> tre = dueColonne;
     tre.append({QStringLiteral("Altro"), 100});
     QCOMPARE(FoglioCalcolo::componi(QStringLiteral("S"), tre, *m),
-             atteso("S", dueIntestazioni + QList<QPair<QByteArray, int>>{{"Altro", 100}}, {{"Rossi", "x", ""}}));
+             FoglioAtteso::file("S", dueIntestazioni + QList<QPair<QByteArray, int>>{{"Altro", 100}}, {{"Rossi", "x", ""}}));
 }
 
 void TestFoglioCalcolo::primaDomandaNo()
@@ -194,7 +145,7 @@ void TestFoglioCalcolo::secondaDomanda()
     QCOMPARE(EsportaFoglio::esegui(nullptr, QStringLiteral("Referti.xls"), QStringLiteral("S"), dueColonne, *m),
              apri ? EsportaFoglio::Esito::Aperto : EsportaFoglio::Esito::Scritto);
     const QString percorso = cartella.file(QStringLiteral("Referti.xls"));
-    QCOMPARE(Supporto::leggiFile(percorso), atteso("S", dueIntestazioni, {{"Rossi", "x"}}));
+    QCOMPARE(Supporto::leggiFile(percorso), FoglioAtteso::file("S", dueIntestazioni, {{"Rossi", "x"}}));
     QCOMPARE(Messaggi::registro().size(), 2);
     QCOMPARE(Messaggi::registro()[1].tipo, Tipo::Domanda);
     QCOMPARE(Messaggi::registro()[1].testo,
@@ -213,7 +164,7 @@ void TestFoglioCalcolo::secondaEsportazioneSostituisce()
     EsportaFoglio::esegui(nullptr, QStringLiteral("Pazienti.xls"), QStringLiteral("S"), dueColonne, *m);
     m->impostaRighe(1);
     EsportaFoglio::esegui(nullptr, QStringLiteral("Pazienti.xls"), QStringLiteral("S"), dueColonne, *m);
-    QCOMPARE(Supporto::leggiFile(percorso), atteso("S", dueIntestazioni, {{"", ""}}));
+    QCOMPARE(Supporto::leggiFile(percorso), FoglioAtteso::file("S", dueIntestazioni, {{"", ""}}));
 }
 
 void TestFoglioCalcolo::guastoConservaIlFilePrecedente()
