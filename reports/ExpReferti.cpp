@@ -22,7 +22,7 @@ using namespace ExpRefertiColonne;
 namespace {
 QString archivio()
 {
-    const TfrmReferti *r = Schermi::referti();
+    const TfrmReferti *r = Schermi::istanza<TfrmReferti>();
     return r ? r->lblFile->text() : QString();
 }
 

@@ -5,6 +5,7 @@
 #include "reports/Referti.h"
 #include "shell/GrigliaEsportazione.h"
 #include "shell/Guida.h"
+#include "app/Instradamento.h"
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
 #include "shell/OpenURL.h"
