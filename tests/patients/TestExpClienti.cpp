@@ -9,6 +9,7 @@
 #include "shell/Messaggi.h"
 #include "shell/Modale.h"
 #include "shell/OpenURL.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "support/FoglioAtteso.h"
 #include "support/Supporto.h"

@@ -6,6 +6,7 @@
 #include "printing/ServizioStampa.h"
 #include "shell/Messaggi.h"
 #include "shell/OpenURL.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/Orologio.h"
 #include "support/Supporto.h"

@@ -6,6 +6,7 @@
 #include "patients/TrovaClienti.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
+#include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "storage/Archivio.h"
 #include "support/Supporto.h"
