@@ -7,6 +7,8 @@ PACCHETTI=(cmake g++ ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-
   qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
   poppler-utils)
 PACCHETTI+=(desktop-file-utils libzip-dev)
+# clang with its sanitizer and fuzzer runtimes and lld: the sanitizer build.
+PACCHETTI+=(clang-14 libclang-rt-14-dev lld-14)
 MANCANTI=()
 for p in "${PACCHETTI[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || MANCANTI+=("$p")
