@@ -1,7 +1,9 @@
 #pragma once
+// The free folder of one patient card, "Paziente_" + the record position
+// (carried in lblMemory) under the program folder: created when first
+// opened and shown in the desktop's file manager.
 #include "shell/DialogoBase.h"
 
-class QLineEdit;
 class QPushButton;
 
 class TfrmCartella : public DialogoBase
@@ -10,5 +12,8 @@ class TfrmCartella : public DialogoBase
 public:
     explicit TfrmCartella(QWidget *parent = nullptr);
 
+    QPushButton *btnApriCartella;
     QPushButton *btnChiudi;
+
+    void btnApriCartellaClick();
 };

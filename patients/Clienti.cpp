@@ -197,7 +197,12 @@ void TfrmClienti::cmdStampaClick() { StampaClienti::stampa(this); }
 
 void TfrmClienti::cmdPDFClick() { StampaClienti::pdf(this); }
 
-void TfrmClienti::cmdRicontattaClick() { Schermi::modale<TfrmRicontatta>(this); }
+void TfrmClienti::cmdRicontattaClick()
+{
+    Schermi::modale<TfrmRicontatta>(this, [this](TfrmRicontatta *r) {
+        connect(r, &TfrmRicontatta::pazienteScelto, this, &TfrmClienti::mostraScheda);
+    });
+}
 
 void TfrmClienti::cmdEsportaClick() { Schermi::modale<TfrmExpClienti>(this); }
 
