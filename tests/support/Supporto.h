@@ -1,6 +1,7 @@
 #pragma once
 // Shared test fixtures: a temporary program folder, the recording seams,
 // and the application-wide screens built as at start-up.
+#include "app/Instradamento.h" // the screen table: Schermi::clienti() and the others
 #include <QString>
 #include <QTemporaryDir>
 
