@@ -2,6 +2,8 @@
 
 #include "shell/Pitture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFrame>
@@ -11,6 +13,48 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+namespace {
+// A hidden label that carries program state (a caller tag, the password
+// during its check, a count, a file name): accessibility clients see an
+// empty, invisible node with no text, never its contents.
+class EtichettaStato : public QLabel
+{
+    Q_OBJECT
+public:
+    EtichettaStato(const QString &testo, QWidget *padre) : QLabel(testo, padre) {}
+};
+
+class AccessibileMuto : public QAccessibleWidget
+{
+public:
+    explicit AccessibileMuto(QWidget *w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface *fabbricaMuta(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("EtichettaStato") && o && o->isWidgetType())
+        return new AccessibileMuto(static_cast<QWidget *>(o));
+    return nullptr;
+}
+
+QLabel *etichettaStato(QWidget *padre, const QString &testo)
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(fabbricaMuta);
+        return true;
+    }();
+    (void)installata;
+    return new EtichettaStato(testo, padre);
+}
+} // namespace
 
 namespace Finestre {
 
@@ -46,7 +90,7 @@ void centra(QWidget *w, bool sulProprietario)
 
 QLabel *memoria(QWidget *padre, const QString &iniziale)
 {
-    auto *l = new QLabel(iniziale, padre);
+    QLabel *l = etichettaStato(padre, iniziale);
     l->setObjectName(QStringLiteral("lblMemory"));
     l->setVisible(false);
     l->hide();
@@ -55,7 +99,7 @@ QLabel *memoria(QWidget *padre, const QString &iniziale)
 
 QLabel *etichettaNascosta(QWidget *padre, const QString &nome)
 {
-    auto *l = new QLabel(padre);
+    auto *l = etichettaStato(padre, QString());
     l->setObjectName(nome);
     l->hide();
     return l;
@@ -168,3 +212,5 @@ QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura
 }
 
 } // namespace Finestre
+
+#include "Finestre.moc"

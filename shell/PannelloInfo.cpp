@@ -14,8 +14,15 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Enter && m_pan)
+        if (!m_pan)
+            return false;
+        if (e->type() == QEvent::Enter)
             m_pan->setText(m_testo);
+        // Leaving a control for its background (the parent gets no Enter
+        // of its own) empties the band; the next control's Enter, which
+        // follows, writes its own hint.
+        else if (e->type() == QEvent::Leave && !m_testo.isEmpty() && m_pan->text() == m_testo)
+            m_pan->clear();
         return false;
     }
 

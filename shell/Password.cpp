@@ -143,6 +143,11 @@ void TfrmPassword::cmdOKClick()
 
 QString TfrmPassword::leggiMemorizzata(QLabel *memoria)
 {
+    // The label holds the password only while it is being unscrambled.
+    struct Svuota {
+        QLabel *l;
+        ~Svuota() { l->clear(); }
+    } svuota{memoria};
     memoria->setText(FilePassword::valore());
     memoria->setText(FilePassword::decifra(memoria->text()));
     return Testo::trim(memoria->text());

@@ -60,6 +60,7 @@ class TestClienti : public QObject
 {
     Q_OBJECT
 private slots:
+    void suggerimentiColPuntatore();
     void initTestCase() { Supporto::preparaApplicazione(); }
     void init();
     void cleanup();
@@ -112,6 +113,29 @@ void TestClienti::cleanup()
 {
     delete m_schermi;
     delete m_cartella;
+}
+
+void TestClienti::suggerimentiColPuntatore()
+{
+    // Real pointer moves: onto a button, then onto the bare part of the
+    // button column, then onto another button.
+    QWidget *colonna = c->cmdSalva->parentWidget();
+    QPoint vuoto(-1, -1);
+    for (int y = 1; y < colonna->height() && vuoto.x() < 0; y += 2)
+        for (int x = 1; x < colonna->width(); x += 2)
+            if (!colonna->childAt(x, y)) {
+                vuoto = QPoint(x, y);
+                break;
+            }
+    QVERIFY(vuoto.x() >= 0);
+    QTest::mouseMove(c->cmdSalva, c->cmdSalva->rect().center());
+    QTRY_COMPARE(c->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    QTest::mouseMove(colonna, vuoto);
+    QTRY_COMPARE(c->panInfo->text(), QString());
+    QTest::mouseMove(c->cmdTrova, c->cmdTrova->rect().center());
+    QTRY_VERIFY(!c->panInfo->text().isEmpty());
+    QTest::mouseMove(c->cmdSalva, c->cmdSalva->rect().center());
+    QTRY_COMPARE(c->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
 }
 
 void TestClienti::compila(const QString &paziente, const QString &recapito, const QString &codFisc)

@@ -1,4 +1,5 @@
 // The login and password change screens, driven as a user would.
+#include "analyses/MenuAnalisi.h"
 #include "app/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
@@ -9,6 +10,7 @@
 #include "storage/FileSicuro.h"
 #include "support/Supporto.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -30,6 +32,7 @@ private slots:
     void passwordGiusta();
     void passwordErrata();
     void campoVuoto();
+    void passwordNonEsposta();
     void fileGuasto_data();
     void fileGuasto();
     void cambio_data();
@@ -113,6 +116,35 @@ void TestAccesso::passwordErrata()
     QVERIFY(login()->txtPassword->text().isEmpty());
     QVERIFY(login()->txtPassword->hasFocus());
     QVERIFY(!Schermi::avvio()->isVisible());
+}
+
+static void testiAccessibili(QAccessibleInterface *a, QStringList &testi)
+{
+    if (!a)
+        return;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        testi << a->text(t);
+    for (int i = 0; i < a->childCount(); ++i)
+        testiAccessibili(a->child(i), testi);
+}
+
+void TestAccesso::passwordNonEsposta()
+{
+    // After a wrong attempt nothing an accessibility client can read holds
+    // the stored password, and the scratch label is empty again.
+    accedi(QStringLiteral("parolasbagliata"), true);
+    QCOMPARE(Messaggi::registro().value(0).testo, QStringLiteral("Attenzione: password errata."));
+    QStringList testi;
+    testiAccessibili(QAccessible::queryAccessibleInterface(login()), testi);
+    QVERIFY(testi.size() > 10);
+    for (const QString &t : testi)
+        QVERIFY2(!t.contains(QLatin1String("parolainiziale"), Qt::CaseInsensitive), qPrintable(t));
+    QVERIFY(login()->lblMemory->text().isEmpty());
+    // The caller tags of the other screens are not read out either.
+    QAccessibleInterface *tag = QAccessible::queryAccessibleInterface(Schermi::menuAnalisi()->lblMemory);
+    QVERIFY(tag);
+    QVERIFY(tag->text(QAccessible::Name).isEmpty());
+    QVERIFY(tag->state().invisible);
 }
 
 void TestAccesso::campoVuoto()
