@@ -1,5 +1,7 @@
 #include "analyses/AnalisiCliniche.h"
 
+#include "analyses/Andamento.h"
+
 #include "analyses/Allarmanti.h"
 #include "analyses/Calendario.h"
 #include "analyses/EsamiFrequenti.h"
@@ -92,6 +94,7 @@ void TfrmAnalisiCliniche::collega()
     connect(cmdUltimo, &QToolButton::clicked, this, &TfrmAnalisiCliniche::cmdUltimoClick);
     connect(cmdEsporta, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdEsportaClick);
     connect(cmdListino, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdListinoClick);
+    connect(cmdAndamento, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdAndamentoClick);
     connect(cmdGuida, &QPushButton::clicked, this, &TfrmAnalisiCliniche::cmdGuidaClick);
     connect(cmdEsci, &QPushButton::clicked, this, &FinestraBase::chiudi);
     connect(btnCancella, &QToolButton::clicked, this, &TfrmAnalisiCliniche::btnCancellaClick);
@@ -108,6 +111,7 @@ void TfrmAnalisiCliniche::collega()
     SchedaCard::scorciatoia(cmdAvanti, QKeySequence(Qt::ALT | Qt::Key_PageDown));
     SchedaCard::scorciatoia(cmdUltimo, QKeySequence(Qt::ALT | Qt::Key_End));
     SchedaCard::scorciatoia(cmdGuida, QKeySequence(Qt::Key_F1));
+    SchedaCard::scorciatoia(cmdAndamento, QKeySequence(Qt::CTRL | Qt::Key_G));
 }
 
 // ---- record <-> screen ----------------------------------------------------
@@ -268,6 +272,11 @@ void TfrmAnalisiCliniche::btnImpEsameClick()
 }
 
 void TfrmAnalisiCliniche::cmdListinoClick() { Schermi::modale<TfrmAllarmanti>(this); }
+
+void TfrmAnalisiCliniche::cmdAndamentoClick()
+{
+    TfrmAndamento::apri(this, percorsoArchivio(), txtPaziente->text(), txtEsame->text());
+}
 void TfrmAnalisiCliniche::cmdStampaClick() { Schermi::modale<TfrmStampaAnalisi>(this); }
 void TfrmAnalisiCliniche::cmdEsportaClick() { Schermi::modale<TfrmExpAnalisi>(this); }
 

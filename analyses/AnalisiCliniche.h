@@ -54,6 +54,7 @@ public:
     QToolButton *cmdUltimo;
     QPushButton *cmdEsporta;
     QPushButton *cmdListino;
+    QPushButton *cmdAndamento;
     QPushButton *cmdGuida;
     QPushButton *cmdEsci;
     QToolButton *btnCancella;
@@ -79,6 +80,7 @@ public:
     void btnCancellaClick();
     void btnImpEsameClick();
     void cmdListinoClick();
+    void cmdAndamentoClick();
     void cmdStampaClick();
     void cmdEsportaClick();
     void cmdGuidaClick();

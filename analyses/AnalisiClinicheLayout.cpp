@@ -1,6 +1,8 @@
 // The analysis card's controls and layout.
 #include "analyses/AnalisiCliniche.h"
 
+#include "analyses/Andamento.h"
+
 #include "analyses/SchedaAnalisi.h"
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
@@ -228,6 +230,8 @@ void TfrmAnalisiCliniche::costruisci()
     cmdEsporta = grande(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), FigureScheda::figura(Figura::Esporta, 24));
     cmdListino = grande(QStringLiteral("cmdListino"), QStringLiteral("Allarmanti"), triangolo(24));
     cmdListino->setAccessibleName(QStringLiteral("Risultati allarmanti"));
+    cmdAndamento = grande(QStringLiteral("cmdAndamento"), QStringLiteral("Andamento"), TfrmAndamento::icona(24));
+    cmdAndamento->setAccessibleName(QStringLiteral("Andamento nel tempo dell'esame"));
     cmdGuida = grande(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), FigureScheda::figura(Figura::Guida, 24));
     fila->addStretch();
     cmdEsci = grande(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), FigureScheda::figura(Figura::Esci, 24));
@@ -259,7 +263,7 @@ void TfrmAnalisiCliniche::costruisci()
     // Hints in the status band; the background empties it.
     for (QWidget *w : std::initializer_list<QWidget *>{
              cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile, cmdStampa, cmdPrimo, cmdIndietro, cmdAvanti,
-             cmdUltimo, cmdEsporta, cmdListino, cmdGuida, cmdEsci, btnCancella, btnImpEsame, chkAllarme,
+             cmdUltimo, cmdEsporta, cmdListino, cmdAndamento, cmdGuida, cmdEsci, btnCancella, btnImpEsame, chkAllarme,
              txtDataRef, txtData})
         PannelloInfo::suggerimento(w, panInfo, SchedaAnalisi::suggerimento(w->objectName()));
     for (QWidget *w : std::initializer_list<QWidget *>{this, grpPaziente, grpReferto, grpAnalisi, panPulsanti, panInfo,

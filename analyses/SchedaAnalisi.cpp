@@ -127,6 +127,7 @@ QString suggerimento(const QString &controllo)
             {u"cmdUltimo", u"Visualizza l'ultima scheda in archivio."},
             {u"cmdEsporta", u"Esporta le schede in archivio in un file di Microsoft Excel."},
             {u"cmdListino", u"Visualizza il riepilogo degli esami clinici che hanno restituito risultati allarmanti."},
+            {u"cmdAndamento", u"Visualizza l'andamento nel tempo dell'esame corrente."},
             {u"cmdGuida", u"Visualizza la guida in linea."},
             {u"cmdEsci", u"Esci dalla schermata di lavoro corrente."},
             {u"btnCancella", u"Cancella tutti i dati presenti nei campi della scheda corrente."},

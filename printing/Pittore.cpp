@@ -1,6 +1,7 @@
 #include "printing/Pittore.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -119,10 +120,21 @@ void cartella(QPainter &p, const QRectF &box)
     p.restore();
 }
 
+QHash<QString, Pittore::DisegnoImmagine> &registrate()
+{
+    static QHash<QString, Pittore::DisegnoImmagine> r;
+    return r;
+}
+
 void immagine(QPainter &p, const Elemento &e, const Scala &s)
 {
-    if (e.immagine == QLatin1String("cartella"))
+    if (e.immagine == QLatin1String("cartella")) {
         cartella(p, s(e.area));
+    } else if (const auto d = registrate().value(e.immagine)) {
+        p.save();
+        d(p, s(e.area));
+        p.restore();
+    }
 }
 
 } // namespace
@@ -167,6 +179,14 @@ void dipingi(QPainter &pittore, const PaginaStampata &pagina)
         case TipoOggetto::Immagine: immagine(pittore, e, scala); break;
         }
     }
+}
+
+void registraImmagine(const QString &nome, DisegnoImmagine disegno)
+{
+    if (disegno)
+        registrate().insert(nome, std::move(disegno));
+    else
+        registrate().remove(nome);
 }
 
 } // namespace Pittore

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 class QFontMetricsF;
 class QPainter;
 
@@ -22,4 +24,10 @@ QFont font(const Carattere &carattere);
 // the right edge of their box, never wrapped, and never end with a
 // character cut in half.
 QString taglia(const QFontMetricsF &metriche, const QString &riga, double larghezza);
+
+// Pictures that a screen draws itself (a chart): a picture object of that
+// name is drawn by the function, into the object's area in device pixels.
+// An empty function removes the name.
+using DisegnoImmagine = std::function<void(QPainter &, const QRectF &)>;
+void registraImmagine(const QString &nome, DisegnoImmagine disegno);
 }

@@ -82,7 +82,7 @@ void TestExpClienti::init()
 {
     m_cartella = new Supporto::CartellaProva;
     m_schermi = new Supporto::SchermiProva;
-    Schermi::passa(Schermi::clienti(), nullptr);
+    Schermi::passa(Schermi::istanza<TfrmClienti>(), nullptr);
 }
 
 void TestExpClienti::cleanup()
@@ -99,13 +99,13 @@ void TestExpClienti::apri(const std::function<void(TfrmExpClienti *)> &corpo)
         QVERIFY(e);
         // Pointer moves reach the top window under the pointer: keep the
         // maximised card from lying under the dialog.
-        Schermi::clienti()->hide();
+        Schermi::istanza<TfrmClienti>()->hide();
         QApplication::setActiveWindow(e);
         QVERIFY(QTest::qWaitForWindowActive(e));
         corpo(e);
         eseguito = true;
     });
-    QTest::mouseClick(Schermi::clienti()->cmdEsporta, Qt::LeftButton);
+    QTest::mouseClick(Schermi::istanza<TfrmClienti>()->cmdEsporta, Qt::LeftButton);
     QVERIFY(eseguito);
 }
 

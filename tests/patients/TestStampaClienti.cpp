@@ -82,7 +82,7 @@ void TestStampaClienti::init()
 {
     m_cartella = new Supporto::CartellaProva;
     m_schermi = new Supporto::SchermiProva;
-    c = Schermi::clienti();
+    c = Schermi::istanza<TfrmClienti>();
     Schermi::passa(c, nullptr);
     QApplication::setActiveWindow(c);
     QVERIFY(QTest::qWaitForWindowActive(c));

@@ -38,7 +38,7 @@ void TestSolaLettura::schedaERicerca()
     const QByteArray prima = Supporto::leggiFile(f);
     TArchivio::simulaSolaLettura(true);
 
-    TfrmClienti *c = Schermi::clienti();
+    auto *c = Schermi::istanza<TfrmClienti>();
     Schermi::passa(c, nullptr);
     QApplication::setActiveWindow(c);
     QVERIFY(QTest::qWaitForWindowActive(c));
