@@ -264,8 +264,10 @@ void TfrmAnalisiCliniche::costruisci()
     for (QWidget *w : std::initializer_list<QWidget *>{
              cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile, cmdStampa, cmdPrimo, cmdIndietro, cmdAvanti,
              cmdUltimo, cmdEsporta, cmdListino, cmdAndamento, cmdGuida, cmdEsci, btnCancella, btnImpEsame, chkAllarme,
-             txtDataRef, txtData})
+             txtDataRef, txtData}) {
+        w->setToolTip(QString()); // the hint, not the picture's name
         PannelloInfo::suggerimento(w, panInfo, SchedaAnalisi::suggerimento(w->objectName()));
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{this, grpPaziente, grpReferto, grpAnalisi, panPulsanti, panInfo,
                                                        lblPosizione, imgTitolo})
         PannelloInfo::sfondo(w, panInfo);

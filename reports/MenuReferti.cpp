@@ -1,6 +1,7 @@
 #include "reports/MenuReferti.h"
 
 #include "reports/Referti.h"
+#include "reports/TestiReferti.h"
 #include "shell/Finestre.h"
 #include "shell/Guida.h"
 #include "shell/Messaggi.h"
@@ -121,9 +122,7 @@ void TfrmMenuReferti::btnApriPreventiviClick()
 
 void TfrmMenuReferti::imgGuidaClick()
 {
-    TfrmGuida::mostra(this, QStringLiteral("Applicazione Emissione Referti."),
-                      QStringLiteral("L'applicazione Emissione Referti tiene un archivio dei referti per ogni anno "
-                                     "solare. Indicare l'anno con quattro cifre e premere Apri."));
+    TfrmGuida::mostra(this, TestiReferti::titoloGuida(), TestiReferti::testoGuida());
 }
 
 void TfrmMenuReferti::FormClose()

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 class ModelloRighe : public QAbstractListModel
 {
@@ -64,6 +65,17 @@ ListaFissa::ListaFissa(QWidget *parent) : QListView(parent), m_modello(new Model
         if (i.isValid())
             emit doppioClic(i.row());
     });
+}
+
+void ListaFissa::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && !indexAt(e->position().toPoint()).isValid()) {
+        seleziona(-1);
+        emit doppioClic(-1);
+        e->accept();
+        return;
+    }
+    QListView::mouseDoubleClickEvent(e);
 }
 
 void ListaFissa::imposta(QStringList righe, bool ordinate)

@@ -45,6 +45,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // A double click on the empty part of the list (or on an empty list)
+    // chooses nothing: the selection is cleared and doppioClic(-1) is sent,
+    // so the screen follows its rule for "no line chosen".
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     ModelloRighe *m_modello;

@@ -71,6 +71,7 @@ private slots:
     void apertura();
     void trovaNellaLista();
     void listaVuota();
+    void doppioClicSulVuoto();
     void erroreDiRicerca();
     void consegna_data();
     void consegna();
@@ -247,9 +248,27 @@ void TestTrovaClienti::listaVuota()
     QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
     QCOMPARE(Messaggi::registro()[0].testo,
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
-    // A double click on nothing just closes.
-    t->lstRecordsDblClick();
+    // A double click on the empty list just closes.
+    QTest::mouseDClick(t->lstRecords->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!t->isVisible());
+}
+
+void TestTrovaClienti::doppioClicSulVuoto()
+{
+    // A line chosen before, then a double click below the last line: the
+    // list's empty part chooses nothing, so nothing is handed over.
+    apri(QStringLiteral("riepilogo"));
+    QSignalSpy spia(t, &TfrmTrovaClienti::pazienteScelto);
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    ListaFissa *l = t->lstRecords;
+    const QRect ultima = l->visualRect(l->model()->index(l->conta() - 1, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ultima.center());
+    QVERIFY(l->corrente() >= 0);
+    const QPoint sotto(ultima.left() + 5, ultima.bottom() + 15);
+    QVERIFY(sotto.y() < l->viewport()->height());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, sotto);
+    QVERIFY(!t->isVisible());
+    QCOMPARE(spia.size(), 0);
 }
 
 void TestTrovaClienti::erroreDiRicerca()
