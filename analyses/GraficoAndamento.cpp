@@ -138,7 +138,7 @@ Layout disponi(const Andamento &a, const QRectF &area, double h, const Misurator
     for (const auto &x : estremiY)
         l.taccheY.append({yDi(x.first), x.second, true});
     for (double v : tonde)
-        if (lontano(l.taccheY, yDi(v), h * 1.1))
+        if (lontano(l.taccheY, yDi(v), h * 1.5))
             l.taccheY.append({yDi(v), Formati::numero(v, decimali), false});
 
     if (!a.punti.isEmpty()) {

@@ -105,5 +105,8 @@ int main(int argc, char **argv)
         d.cmdPDF->click();
         std::printf("  screenshot and Andamento.pdf written to %s\n", qPrintable(cartella));
     }
+    // MORVANTI_MOSTRA=1 leaves the screen open to look at it in a real window.
+    if (qEnvironmentVariableIsSet("MORVANTI_MOSTRA"))
+        return d.exec();
     return 0;
 }

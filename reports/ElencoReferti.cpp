@@ -1,10 +1,12 @@
 #include "reports/ElencoReferti.h"
 
+#include "reports/SchedaReferto.h"
 #include "storage/Testo.h"
 
 namespace ElencoReferti {
 
 using R = TSchedaReferto;
+using SchedaReferto::leggi;
 
 const std::vector<CampoR> campiRiga = {R::NumFatt, R::Data, R::Tipologia, R::Paziente, R::CodFisc, R::Importo};
 
@@ -17,8 +19,6 @@ const std::array<const char *, NumeroCriteri> nomiCriteri = {
     "txtEstremiRic", "txtMedicoRic", "txtTessera",  "txtAsl",     "txtMedicoRef"};
 
 namespace {
-const Tracciato &t() { return R::tracciato(); }
-
 void colonna(QString &r, const QString &campo, int larghezza)
 {
     const QString s = Testo::trim(campo);
@@ -27,11 +27,6 @@ void colonna(QString &r, const QString &campo, int larghezza)
         r += QString(larghezza - s.size(), QLatin1Char(' '));
 }
 } // namespace
-
-QString leggi(const char *record, CampoR c)
-{
-    return Campo::leggiZero(record + t().offset(c), t().larghezza(c));
-}
 
 QString riga(const QString &numFatt, const QString &data, const QString &tipologia, const QString &paziente,
              const QString &codFisc, const QString &importo)

@@ -1,7 +1,7 @@
 #pragma once
-// Reports as the two report lists see them: the stored fields (shown as
-// stored, blanks included), the one-line form of a report, the search
-// criteria with their matching rule and the emergency flag.
+// Reports as the two report lists see them: the one-line form of a report,
+// the search criteria with their matching rule and the emergency flag.
+// Fields are read as stored, blanks included (SchedaReferto::leggi).
 #include "storage/Schede.h"
 
 #include <QString>
@@ -11,9 +11,6 @@
 namespace ElencoReferti {
 
 using CampoR = TSchedaReferto::Campo;
-
-// A field of a record: the bytes before the first zero, decoded, untrimmed.
-QString leggi(const char *record, CampoR c);
 
 // "Ref. n. " number (15) "  Data: " date (10) "  Tipo: " type (30)
 // "  Paz. " patient (30) "  C.F. " tax code (16) "  € " amount; each

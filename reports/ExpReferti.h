@@ -1,7 +1,10 @@
 #pragma once
+// The report export: the open year's archive previewed in a grid, written
+// on request to Referti.xls in the program folder.
 #include "shell/DialogoBase.h"
 
-class QLineEdit;
+class GrigliaEsportazione;
+class QLabel;
 class QPushButton;
 
 class TfrmExpReferti : public DialogoBase
@@ -10,7 +13,20 @@ class TfrmExpReferti : public DialogoBase
 public:
     explicit TfrmExpReferti(QWidget *parent = nullptr);
 
+    GrigliaEsportazione *grdRecords;
+    QPushButton *cmdEsporta;
     QPushButton *cmdGuida;
     QPushButton *cmdEsci;
+    QLabel *panInfo;
+
+    void cmdEsportaClick();
     void cmdGuidaClick();
+
+    static QString testoGuida();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void riempi();
 };

@@ -23,8 +23,15 @@ public:
     template <typename F>
     void scorri(const QString &percorso, F &&f)
     {
+        scorri(percorso, [](int) {}, std::forward<F>(f));
+    }
+    // The same, telling conta(n) the number of records before the first.
+    template <typename C, typename F>
+    void scorri(const QString &percorso, C &&conta, F &&f)
+    {
         m_archivio.Apri(percorso, TSchedaReferto::Dimensione);
         const int n = m_archivio.Conta();
+        conta(n);
         for (int i = 0; i < n; ++i) {
             for (const Tratto &t : m_tratti)
                 m_archivio.LeggiParte(i, t.da, t.quanti, m_record.data() + t.da);

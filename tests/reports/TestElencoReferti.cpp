@@ -2,6 +2,7 @@
 // field reader, on records built by hand.
 #include "FixtureReferti.h"
 #include "reports/ElencoReferti.h"
+#include "reports/SchedaReferto.h"
 #include "reports/LettoreReferti.h"
 #include "storage/CartellaProgramma.h"
 
@@ -180,7 +181,7 @@ void TestElencoReferti::lettore()
     QCOMPARE(righe, attese);
     QCOMPARE(emergenze, (QStringList{"0", "2"}));
     QCOMPARE(intero, tre[0]);
-    QCOMPARE(ElencoReferti::leggi(intero.constData(), R::Diagnosi), QStringLiteral("prima"));
+    QCOMPARE(SchedaReferto::leggi(intero.constData(), R::Diagnosi), QStringLiteral("prima"));
 }
 
 void TestElencoReferti::lettoreArchivioMancante()
