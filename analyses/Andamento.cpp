@@ -91,13 +91,18 @@ TfrmAndamento::TfrmAndamento(QWidget *parent)
                               });
 }
 
+TfrmAndamento::~TfrmAndamento()
+{
+    // The printed chart draws this screen's trend: never past its life.
+    Pittore::registraImmagine(QString::fromLatin1(DisegnoAndamento::nomeGrafico), {});
+}
+
 void TfrmAndamento::apri(QWidget *chiamante, const QString &archivio, const QString &paziente, const QString &esame)
 {
     auto *d = new TfrmAndamento(chiamante);
     if (d->carica(archivio, paziente, esame))
         Schermi::esegui(d);
     delete d;
-    Pittore::registraImmagine(QString::fromLatin1(DisegnoAndamento::nomeGrafico), {});
 }
 
 QPixmap TfrmAndamento::icona(int lato)

@@ -16,6 +16,7 @@ class TfrmAndamento : public DialogoBase
     Q_OBJECT
 public:
     explicit TfrmAndamento(QWidget *parent = nullptr);
+    ~TfrmAndamento() override;
 
     // Opens the screen modally on the archive, showing the exam (an empty
     // exam: the list is there to choose from).
