@@ -150,7 +150,7 @@ void TestRiepilogo::riepilogo()
         righe = r->lstRecords->righe();
         QCOMPARE(r->lblTotCosti->text(), QString::number(righe.size()));
         QCOMPARE(r->lblConta->text(), QStringLiteral("2"));
-        QCOMPARE(QApplication::focusWidget(), r->txtTrova);
+        QCOMPARE(r->focusWidget(), r->txtTrova);
         QTest::keyClicks(r->txtTrova, QStringLiteral("GLU"));
         QTest::mouseClick(r->btnTrova, Qt::LeftButton);
         QCOMPARE(r->lstRecords->corrente(), 0);
@@ -200,9 +200,10 @@ void TestRiepilogo::stampa()
                 if (e.nome == QLatin1String("txtRiepilogo"))
                     for (const RigaStampata &riga : e.righe)
                         stampate << riga.testo;
-        QCOMPARE(stampate, r->lstRecords->righe() + QStringList{
-            "- - - - - - - - - - - - - - - -", "INTERVALLO SELEZIONATO:    Dal   01/03/2024   al   31/03/2024",
-            "TOTALE ANALISI CLINICHE:   2"});
+        const QStringList chiusura = {"- - - - - - - - - - - - - - - -",
+                                      "INTERVALLO SELEZIONATO:    Dal   01/03/2024   al   31/03/2024",
+                                      "TOTALE ANALISI CLINICHE:   2"};
+        QCOMPARE(stampate, r->lstRecords->righe() + chiusura);
         const Elemento *t = ServizioStampa::ultimaStampa().pagine[0].trova(QStringLiteral("txtTitolo"));
         QCOMPARE(t->righe.value(0).testo,
                  QStringLiteral("Riepilogo analisi cliniche - Codice fiscale paziente: RSSMRA80A01H501U"));
