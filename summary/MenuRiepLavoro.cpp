@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -56,10 +57,15 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
 {
     txtAnno = Finestre::nomina(new QLineEdit(this), QStringLiteral("txtAnno"), QStringLiteral("Anno"));
     txtAnno->setMaxLength(4);
+    // The key filter below discards other keys; the validators hold the same
+    // rule for pasted and dropped text.
+    txtAnno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnno));
     txtAnno->setFixedWidth(70);
     txtCodFisc = Finestre::nomina(new QLineEdit(this), QStringLiteral("txtCodFisc"),
                                   QStringLiteral("Codice fiscale paziente"));
     txtCodFisc->setMaxLength(16);
+    txtCodFisc->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), txtCodFisc));
     txtCodFisc->setMinimumWidth(220);
     impPaziente = Finestre::immagine(this, QStringLiteral("impPaziente"), Pitture::riquadro(1, QSize(40, 26)),
                                      QStringLiteral("Importa paziente dall'anagrafica"));
@@ -214,11 +220,8 @@ bool TfrmMenuRiepLavoro::tastoLista(QComboBox *lista, QKeyEvent *k)
     case Qt::Key_F4:
         return false;
     case Qt::Key_Down:
-    case Qt::Key_Up:
-        // Alt+Down and Alt+Up open the list; on their own they would pick.
-        if (k->modifiers() & Qt::AltModifier)
-            return false;
-        return true;
+        // Alt+Down opens the list; Down on its own (and Alt+Up) would pick.
+        return !(k->modifiers() & Qt::AltModifier);
     default:
         return true;
     }
@@ -267,6 +270,12 @@ bool TfrmMenuRiepLavoro::eventFilter(QObject *o, QEvent *e)
         case Qt::Key_Backtab:
             return false;
         default:
+            // Copy, cut, paste, undo and select-all work; the validator
+            // refuses pasted text that breaks the field's rule.
+            for (auto s : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+                           QKeySequence::Redo, QKeySequence::SelectAll})
+                if (k->matches(s))
+                    return false;
             return !RegoleCampo::scriveCifra(k, o == txtCodFisc);
         }
     }

@@ -14,6 +14,7 @@
 #include "support/Supporto.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -34,6 +35,7 @@ private slots:
     void controlloPrimaDiAprire();
     void riepilogo();
     void stampa();
+    void archivioIllegibile();
 
 private:
     void richiesta(const QString &cf, const QString &esame, int gi, int mi, int gf, int mf);
@@ -85,6 +87,14 @@ void TestRiepilogo::campiEChiavi()
     // Letters and digits only, upper case at once.
     QTest::keyClicks(m->txtCodFisc, QStringLiteral("rss mra-80"));
     QCOMPARE(m->txtCodFisc->text(), QStringLiteral("RSSMRA80"));
+    // Pasted text follows the same rule: refused whole when it breaks it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a01-h501"));
+    QTest::keyClick(m->txtCodFisc, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m->txtCodFisc->text(), QStringLiteral("RSSMRA80"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a01h501u"));
+    QTest::keyClick(m->txtCodFisc, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
+    m->txtCodFisc->setText(QStringLiteral("RSSMRA80"));
     // The year: digits only, the two labels follow every key.
     m->txtAnno->setFocus();
     QTest::keyClick(m->txtAnno, Qt::Key_Backspace);
@@ -224,6 +234,24 @@ void TestRiepilogo::stampa()
     QCOMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro()[0].testo,
              QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."));
+}
+
+// An archive that cannot be read is told, and the total still counts the
+// lines shown.
+void TestRiepilogo::archivioIllegibile()
+{
+    QVERIFY(QDir().mkpath(archivio())); // a folder where the archive should be
+    QString totale;
+    Modale::intercetta([&](QDialog *d) {
+        totale = static_cast<TfrmRiepLavoro *>(d)->lblTotCosti->text();
+        QTest::mouseClick(static_cast<TfrmRiepLavoro *>(d)->btnEsci, Qt::LeftButton);
+    });
+    richiesta(QStringLiteral("RSSMRA80A01H501U"), QString(), 0, 0, 30, 11);
+    QTest::mouseClick(m->btnVisualizza, Qt::LeftButton);
+    QCOMPARE(totale, QStringLiteral("0"));
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
 }
 
 QTEST_MAIN(TestRiepilogo)
