@@ -144,10 +144,21 @@ void TfrmRiepLavoro::carica()
     lblIntervallo->setText(QStringLiteral("Dal   ") + inizio + QStringLiteral("   al   ") + fine);
     lblTotCosti->setText(QString::number(lstRecords->conta()));
     txtTrova->setFocus();
-    if (c.errore)
-        Messaggi::messaggio(this, QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
-    if (c.dateIlleggibili > 0)
-        Messaggi::avviso(this, RichiestaRiepilogo::avvisoDateIlleggibili(c.dateIlleggibili));
+    // What went wrong is told once the list is on screen, so the user reads
+    // it over the summary it concerns.
+    const bool errore = c.errore;
+    const int illeggibili = c.dateIlleggibili;
+    if (errore || illeggibili > 0)
+        QMetaObject::invokeMethod(
+            this,
+            [this, errore, illeggibili] {
+                if (errore)
+                    Messaggi::messaggio(this,
+                                        QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+                if (illeggibili > 0)
+                    Messaggi::avviso(this, RichiestaRiepilogo::avvisoDateIlleggibili(illeggibili));
+            },
+            Qt::QueuedConnection);
 }
 
 void TfrmRiepLavoro::done(int r)

@@ -160,6 +160,9 @@ void TestRiepilogo::riepilogo()
         righe = r->lstRecords->righe();
         QCOMPARE(r->lblTotCosti->text(), QString::number(righe.size()));
         QCOMPARE(r->lblConta->text(), QStringLiteral("2"));
+        // The damaged date is told once the list is on screen.
+        QVERIFY(Messaggi::registro().isEmpty());
+        QTRY_COMPARE(Messaggi::registro().size(), 1);
         QCOMPARE(r->focusWidget(), r->txtTrova);
         QTest::keyClicks(r->txtTrova, QStringLiteral("GLU"));
         QTest::mouseClick(r->btnTrova, Qt::LeftButton);
@@ -243,6 +246,7 @@ void TestRiepilogo::archivioIllegibile()
     QVERIFY(QDir().mkpath(archivio())); // a folder where the archive should be
     QString totale;
     Modale::intercetta([&](QDialog *d) {
+        QTRY_COMPARE(Messaggi::registro().size(), 1);
         totale = static_cast<TfrmRiepLavoro *>(d)->lblTotCosti->text();
         QTest::mouseClick(static_cast<TfrmRiepLavoro *>(d)->btnEsci, Qt::LeftButton);
     });
