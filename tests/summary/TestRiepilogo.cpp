@@ -202,8 +202,11 @@ void TestRiepilogo::stampa()
     ServizioStampa::destinazionePdf(m_cartella->file(QStringLiteral("r.pdf")));
     Modale::intercetta([&](QDialog *d) {
         auto *r = static_cast<TfrmRiepLavoro *>(d);
+        QApplication::setActiveWindow(r);
+        QVERIFY(QTest::qWaitForWindowActive(r));
         Messaggi::prossimaRisposta(false);
-        QTest::mouseClick(r->btnStampa, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); // as btnStampa
+        QCOMPARE(Messaggi::registro().size(), 1);
         QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("r.pdf"))));
         Messaggi::prossimaRisposta(true);
         QTest::mouseClick(r->btnStampa, Qt::LeftButton);
