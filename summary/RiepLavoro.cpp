@@ -7,6 +7,7 @@
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/Pitture.h"
+#include "shell/SchedaCard.h"
 #include "shell/Schermi.h"
 #include "storage/Formati.h"
 #include "storage/ListaRighe.h"
@@ -117,6 +118,8 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *parent) : QDialog(parent)
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepLavoro::btnStampaClick);
     connect(btnEsci, &QPushButton::clicked, this, &QDialog::accept);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmRiepLavoro::imgGuidaClick);
+    SchedaCard::scorciatoia(btnStampa, QKeySequence(Qt::CTRL | Qt::Key_P));
+    SchedaCard::scorciatoia(imgGuida, QKeySequence(Qt::Key_F1));
 }
 
 void TfrmRiepLavoro::showEvent(QShowEvent *e)

@@ -36,6 +36,7 @@ private slots:
     void riepilogo();
     void stampa();
     void archivioIllegibile();
+    void cartellaNonCreata();
 
 private:
     void richiesta(const QString &cf, const QString &esame, int gi, int mi, int gf, int mf);
@@ -202,8 +203,11 @@ void TestRiepilogo::stampa()
     ServizioStampa::destinazionePdf(m_cartella->file(QStringLiteral("r.pdf")));
     Modale::intercetta([&](QDialog *d) {
         auto *r = static_cast<TfrmRiepLavoro *>(d);
+        QApplication::setActiveWindow(r);
+        QVERIFY(QTest::qWaitForWindowActive(r));
         Messaggi::prossimaRisposta(false);
-        QTest::mouseClick(r->btnStampa, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); // as btnStampa
+        QCOMPARE(Messaggi::registro().size(), 1);
         QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("r.pdf"))));
         Messaggi::prossimaRisposta(true);
         QTest::mouseClick(r->btnStampa, Qt::LeftButton);
@@ -256,6 +260,23 @@ void TestRiepilogo::archivioIllegibile()
     QCOMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
     QCOMPARE(Messaggi::registro()[0].testo, QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+}
+
+void TestRiepilogo::cartellaNonCreata()
+{
+    Supporto::scriviFile(m_cartella->file(QStringLiteral("Analisi_Cliniche")), "un file, non una cartella");
+    bool aperto = false;
+    Modale::intercetta([&](QDialog *) { aperto = true; });
+    richiesta(QStringLiteral("RSSMRA80A01H501U"), QString(), 0, 0, 30, 11);
+    QTest::mousePress(m->btnVisualizza, Qt::LeftButton);
+    QVERIFY(m->lblAttendere->isVisible());
+    QTest::mouseRelease(m->btnVisualizza, Qt::LeftButton);
+    QVERIFY(!aperto);
+    QVERIFY(!m->lblAttendere->isVisible());
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+    Modale::annullaIntercettazioni();
 }
 
 QTEST_MAIN(TestRiepilogo)
