@@ -224,8 +224,11 @@ void TfrmReferti::costruisci()
         const QString nome = QLatin1String(defSezioni[i].nome);
         const QString titolo = QString::fromUtf8(defSezioni[i].titolo);
         pulsantiSezione[i] = Finestre::pulsante(grpSezioni, QStringLiteral("cmd") + nome,
-                                                QString::number(i + 1) + QStringLiteral(". ")
+                                                QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(". ")
                                                     + QString::fromUtf8(defSezioni[i].bottone));
+        // Alt and the section's number: the keyboard's way to the sections.
+        pulsantiSezione[i]->setAccessibleName(QString::number(i + 1) + QStringLiteral(". ")
+                                              + QString::fromUtf8(defSezioni[i].bottone));
         pulsantiSezione[i]->setMinimumWidth(220);
         pulsantiSezione[i]->setCheckable(true); // the section on view stays marked
         sceltaSezione->addButton(pulsantiSezione[i]);

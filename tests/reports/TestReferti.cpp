@@ -548,6 +548,14 @@ void TestReferti::sezioni()
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txt") + QLatin1String(nomi[k]));
     }
+    // From the keyboard: Alt and the section's number, wherever the focus is.
+    r->txtPaziente->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::AltModifier);
+    QTRY_VERIFY(r->pannelli[4]->isVisible()); // pressed as a click, a moment later
+    QCOMPARE(QApplication::focusWidget(), r->txtFarmaci);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    QTRY_VERIFY(r->pannelli[1]->isVisible() && !r->pannelli[4]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), r->txtReferto);
 }
 
 void TestReferti::suggerimenti()
