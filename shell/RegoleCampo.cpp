@@ -2,8 +2,8 @@
 
 #include "storage/Testo.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace RegoleCampo {
 
@@ -25,15 +25,48 @@ void riscrivi(QLineEdit *campo, bool maiuscolo, bool ripulito)
     campo->setCursorPosition(cursore);
 }
 
-bool scriveCifra(const QKeyEvent *e, bool lettere)
+Caratteri::Caratteri(QLineEdit *campo, Ammessi ammessi, bool maiuscolo)
+    : QValidator(campo), m_campo(campo), m_ammessi(ammessi), m_maiuscolo(maiuscolo)
 {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    const QString t = e->text();
-    if (t.size() != 1)
-        return false;
-    const char16_t c = t[0].unicode();
-    return (c >= '0' && c <= '9') || (lettere && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')));
+}
+
+QString Caratteri::filtra(const QString &testo, int *cursore) const
+{
+    QString r;
+    r.reserve(testo.size());
+    int c = cursore ? *cursore : 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        char16_t ch = testo[i].unicode();
+        const bool cifra = ch >= '0' && ch <= '9';
+        const bool lettera = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+        if (cifra || (lettera && m_ammessi == CifreELettere)) {
+            if (m_maiuscolo && ch >= 'a' && ch <= 'z')
+                ch = char16_t(ch - 'a' + 'A');
+            r.append(QChar(ch));
+        } else if (cursore && i < *cursore) {
+            --c; // a character dropped before the cursor moves it back
+        }
+    }
+    if (cursore)
+        *cursore = std::clamp(c, 0, int(r.size()));
+    return r;
+}
+
+QValidator::State Caratteri::validate(QString &testo, int &cursore) const
+{
+    // A value set by the program (no edit since) is left as it stands. The
+    // field counts as edited from the user's first change on.
+    if (!m_campo->isModified())
+        return Acceptable;
+    testo = filtra(testo, &cursore);
+    return Acceptable;
+}
+
+Caratteri *applica(QLineEdit *campo, Caratteri::Ammessi ammessi, bool maiuscolo)
+{
+    auto *r = new Caratteri(campo, ammessi, maiuscolo);
+    campo->setValidator(r);
+    return r;
 }
 
 } // namespace RegoleCampo
