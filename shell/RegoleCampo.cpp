@@ -25,8 +25,8 @@ void riscrivi(QLineEdit *campo, bool maiuscolo, bool ripulito)
     campo->setCursorPosition(cursore);
 }
 
-Caratteri::Caratteri(QLineEdit *campo, Ammessi ammessi, bool maiuscolo)
-    : QValidator(campo), m_campo(campo), m_ammessi(ammessi), m_maiuscolo(maiuscolo)
+Caratteri::Caratteri(QLineEdit *campo, Ammessi ammessi, bool maiuscolo, int limite)
+    : QValidator(campo), m_campo(campo), m_ammessi(ammessi), m_maiuscolo(maiuscolo), m_limite(limite)
 {
 }
 
@@ -47,8 +47,17 @@ QString Caratteri::filtra(const QString &testo, int *cursore) const
             --c; // a character dropped before the cursor moves it back
         }
     }
+    c = std::clamp(c, 0, int(r.size()));
+    if (r.size() > m_limite) {
+        // What does not fit goes, from the characters just before the
+        // cursor (the ones just put in).
+        const int eccesso = int(r.size()) - m_limite;
+        const int inizio = std::max(0, c - eccesso);
+        r.remove(inizio, eccesso);
+        c = inizio;
+    }
     if (cursore)
-        *cursore = std::clamp(c, 0, int(r.size()));
+        *cursore = c;
     return r;
 }
 
@@ -64,7 +73,8 @@ QValidator::State Caratteri::validate(QString &testo, int &cursore) const
 
 Caratteri *applica(QLineEdit *campo, Caratteri::Ammessi ammessi, bool maiuscolo)
 {
-    auto *r = new Caratteri(campo, ammessi, maiuscolo);
+    auto *r = new Caratteri(campo, ammessi, maiuscolo, campo->maxLength());
+    campo->setMaxLength(32767);
     campo->setValidator(r);
     return r;
 }
