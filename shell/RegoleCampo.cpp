@@ -2,6 +2,7 @@
 
 #include "storage/Testo.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -23,6 +24,17 @@ void riscrivi(QLineEdit *campo, bool maiuscolo, bool ripulito)
     const int cursore = std::clamp(campo->cursorPosition() - iniziali, 0, int(nuovo.size()));
     campo->setText(nuovo);
     campo->setCursorPosition(cursore);
+}
+
+bool scriveCifra(const QKeyEvent *e, bool lettere)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    const char16_t c = t[0].unicode();
+    return (c >= '0' && c <= '9') || (lettere && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')));
 }
 
 Caratteri::Caratteri(QLineEdit *campo, Ammessi ammessi, bool maiuscolo, int limite)
