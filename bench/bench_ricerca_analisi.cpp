@@ -12,6 +12,8 @@
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/ListaRighe.h"
+#include "summary/MenuRiepLavoro.h"
+#include "summary/RiepLavoro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,6 +100,25 @@ qint64 ricerca(const QString &esito, int &righe)
     return ns;
 }
 
+// The results summary of one year of the same archive: the real summary
+// window filled as it is shown, from the request screen's fields.
+qint64 riepilogo(const QString &archivio, int &righe)
+{
+    TfrmMenuRiepLavoro *m = Schermi::menuRiepLavoro();
+    m->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
+    m->txtEsame->clear();
+    m->lblDataInizio->setText(QStringLiteral("01/01/2014"));
+    m->lblDataFine->setText(QStringLiteral("31/12/2014"));
+    m->lblFile->setText(archivio);
+    TfrmRiepLavoro w(m);
+    QElapsedTimer t;
+    t.start();
+    w.show();
+    const qint64 ns = t.nsecsElapsed();
+    righe = w.lstRecords->conta();
+    return ns;
+}
+
 struct Misura {
     qint64 minimo, mediano;
 };
@@ -162,6 +183,8 @@ int main(int argc, char **argv)
         return t.nsecsElapsed();
     });
     const Misura fuori = misura(volte, [&] { return ricerca(QStringLiteral("fuori"), righeFuori); });
+    int righeAnno = 0;
+    const Misura anno = misura(volte, [&] { return riepilogo(archivio, righeAnno); });
 
     std::printf("\n%-46s %10s %10s %8s\n", "measure (5 runs)", "min ms", "median ms", "lines");
     std::printf("%-46s %10.1f %10.1f %8s\n", "raw scan: read + memchr of the file", ms(grezza.minimo),
@@ -176,6 +199,8 @@ int main(int argc, char **argv)
                 ms(ordinamento.mediano), int(tutteLeRighe.size()));
     std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, outcome \"fuori\"", ms(fuori.minimo),
                 ms(fuori.mediano), righeFuori);
+    std::printf("%-46s %10.1f %10.1f %8d\n", "results summary of 2014, shown", ms(anno.minimo), ms(anno.mediano),
+                righeAnno);
     std::printf("\nratio to the raw scan (median): every line %.1fx, one criterion %.1fx\n",
                 double(tutte.mediano) / grezza.mediano, double(fuori.mediano) / grezza.mediano);
     Schermi::distruggi();

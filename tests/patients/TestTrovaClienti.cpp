@@ -333,7 +333,8 @@ void TestTrovaClienti::consegna()
     for (int n = 0; n < 4; ++n)
         for (QLineEdit *e : schermi[n]->findChildren<QLineEdit *>())
             if (!e->text().isEmpty() && e->objectName().startsWith(QLatin1String("txt"))
-                && !(n == 2 && e->objectName() == QLatin1String("txtImporto"))) // "0,00" from creation
+                && !(n == 2 && e->objectName() == QLatin1String("txtImporto")) // "0,00" from creation
+                && !(n == 1 && e->objectName() == QLatin1String("txtAnno")))   // this year, on show
                 visti << QStringLiteral("%1.%2=%3").arg(QLatin1String(nomi[n]), e->objectName(), e->text());
     visti.sort();
     attesi.sort();
