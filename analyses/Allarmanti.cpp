@@ -49,7 +49,7 @@ void TfrmAllarmanti::carica()
     } catch (const std::exception &) {
         // The list keeps what was read; nothing is said.
     }
-    lstRecords->imposta(righe, true);
+    lstRecords->imposta(std::move(righe), true);
     txtTrova->setFocus();
 }
 

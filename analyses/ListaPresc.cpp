@@ -129,7 +129,7 @@ void TfrmListaPresc::btnTrovaClick()
     }
     QStringList righe = lstRecords->righe();
     righe << riga(txtEsame->text(), txtUM->text(), txtRife->text());
-    lstRecords->imposta(righe, true);
+    lstRecords->imposta(std::move(righe), true);
     for (QLineEdit *c : {txtEsame, txtUM, txtRife})
         c->clear();
     txtEsame->setFocus();
@@ -144,7 +144,7 @@ void TfrmListaPresc::btnEliminaClick()
     }
     QStringList righe = lstRecords->righe();
     righe.removeAt(scelta);
-    lstRecords->imposta(righe, false);
+    lstRecords->imposta(std::move(righe), false);
 }
 
 void TfrmListaPresc::btnStampaClick() { StampaLista::stampa(this, titoloStampa, lstRecords->righe()); }

@@ -8,6 +8,9 @@
 #include "storage/Testo.h"
 #include "storage/Tracciato.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace RigaAnalisi {
 
 namespace {
@@ -20,58 +23,48 @@ QString leggi(const char *record, CampoA c)
     return SchedaAnalisi::leggi(QByteArray::fromRawData(record, Dimensione), c);
 }
 
-// The record's bytes up to the end of the outcome, decoded once: one
-// character per byte, so a field's characters sit at its byte offsets.
-constexpr int FineEsito = 436;
+// A counted field's bytes, trimmed. Trimming on bytes is trimming on
+// characters: in this code page the characters up to the blank are exactly
+// the bytes up to 32.
+struct Pezzo {
+    const char *p;
+    int n;
+};
 
-QStringView campo(QStringView testo, const char *record, CampoA c)
+Pezzo pezzo(const char *record, CampoA c)
 {
     const int o = t().offset(c);
-    const int l = std::min<int>(static_cast<unsigned char>(record[o]), t().larghezza(c));
-    return Testo::trimVista(testo.mid(o + 1, l));
-}
-
-void colonna(QString &r, QStringView testo, int larghezza)
-{
-    if (testo.size() >= larghezza) {
-        r += testo.left(larghezza);
-    } else {
-        r += testo;
-        r.resize(r.size() + larghezza - testo.size(), QLatin1Char(' '));
+    const char *p = record + o + 1;
+    int n = std::min<int>(static_cast<unsigned char>(record[o]), t().larghezza(c));
+    while (n > 0 && static_cast<unsigned char>(*p) <= 32) {
+        ++p;
+        --n;
     }
+    while (n > 0 && static_cast<unsigned char>(p[n - 1]) <= 32)
+        --n;
+    return {p, n};
 }
 
-// Appends the date key of the trimmed date d.
-void chiave(QString &r, QStringView d)
+// Writes the field padded with blanks or cut to its width.
+char16_t *colonna(char16_t *w, Pezzo f, int larghezza)
 {
-    char16_t k[8];
+    const int n = std::min(f.n, larghezza);
+    Cp1252::decodificaIn(QByteArrayView(f.p, n), w);
+    std::fill(w + n, w + larghezza, u' ');
+    return w + larghezza;
+}
+
+char16_t *testo(char16_t *w, std::u16string_view s) { return std::copy(s.begin(), s.end(), w); }
+
+// The date key of the trimmed date d into k (at most 8 characters): its
+// characters 7-10, 4-5 and 1-2, trimmed. Returns the key's length.
+QStringView chiave(char16_t *k, QStringView d)
+{
     qsizetype n = 0;
-    for (QStringView pezzo : {d.mid(6, 4), d.mid(3, 2), d.mid(0, 2)})
-        for (QChar c : pezzo)
+    for (QStringView parte : {d.mid(6, 4), d.mid(3, 2), d.mid(0, 2)})
+        for (QChar c : parte)
             k[n++] = c.unicode();
-    r += Testo::trimVista(QStringView(k, n));
-}
-
-QString componi(QStringView data, QStringView esame, QStringView risultato, QStringView um, QStringView rife,
-                QStringView esito)
-{
-    QString r;
-    r.reserve(140 + esito.size());
-    r += QLatin1String("Cod. ");
-    chiave(r, data);
-    r += QLatin1String("  Data: ");
-    colonna(r, data, 10);
-    r += QLatin1String("  ");
-    colonna(r, esame, 28);
-    r += QLatin1String("  Valore: ");
-    colonna(r, risultato, 20);
-    r += QLatin1String("  UM: ");
-    colonna(r, um, 14);
-    r += QLatin1String("  Rif. ");
-    colonna(r, rife, 20);
-    r += QLatin1String("  ");
-    r += esito;
-    return r;
+    return Testo::trimVista(QStringView(k, n));
 }
 } // namespace
 
@@ -84,17 +77,36 @@ const std::array<const char *, NumeroCriteri> nomiCriteri = {
 
 QString chiaveData(QStringView data)
 {
-    QString k;
-    chiave(k, Testo::trimVista(data));
-    return k;
+    char16_t k[8];
+    return chiave(k, Testo::trimVista(data)).toString();
 }
 
+// Built straight from the record's bytes into the line: this runs once per
+// record of every list and summary, so it allocates only the line itself.
 QString riga(const char *record)
 {
-    const QString testo = Cp1252::decodifica(QByteArrayView(record, FineEsito));
-    return componi(campo(testo, record, A::Data), campo(testo, record, A::Esame),
-                   campo(testo, record, A::Risultato), campo(testo, record, A::UM), campo(testo, record, A::Rife),
-                   campo(testo, record, A::Esito));
+    const Pezzo data = pezzo(record, A::Data), esito = pezzo(record, A::Esito);
+    char16_t d[16], k[8];
+    Cp1252::decodificaIn(QByteArrayView(data.p, data.n), d);
+    const QStringView cod = chiave(k, QStringView(d, data.n));
+
+    QString r(5 + cod.size() + 8 + 10 + 2 + 28 + 10 + 20 + 6 + 14 + 7 + 20 + 2 + esito.n, Qt::Uninitialized);
+    char16_t *w = reinterpret_cast<char16_t *>(r.data());
+    w = testo(w, u"Cod. ");
+    w = std::copy(cod.utf16(), cod.utf16() + cod.size(), w);
+    w = testo(w, u"  Data: ");
+    w = colonna(w, data, 10);
+    w = testo(w, u"  ");
+    w = colonna(w, pezzo(record, A::Esame), 28);
+    w = testo(w, u"  Valore: ");
+    w = colonna(w, pezzo(record, A::Risultato), 20);
+    w = testo(w, u"  UM: ");
+    w = colonna(w, pezzo(record, A::UM), 14);
+    w = testo(w, u"  Rif. ");
+    w = colonna(w, pezzo(record, A::Rife), 20);
+    w = testo(w, u"  ");
+    Cp1252::decodificaIn(QByteArrayView(esito.p, esito.n), w);
+    return r;
 }
 
 bool allarmante(const char *record) { return leggi(record, A::Allarme) == Flag::Si; }

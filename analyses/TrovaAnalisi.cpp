@@ -57,11 +57,11 @@ void TfrmTrovaAnalisi::btnCercaClick()
                            [&](const char *record) { return ricerca.corrisponde(record); }, righe);
     } catch (const std::exception &) {
         // The lines found before the failure stay; the criteria stay shown.
-        lstRecords->imposta(righe, true);
+        lstRecords->imposta(std::move(righe), true);
         Messaggi::messaggio(this, NavigazioneScheda::testoErroreArchivio);
         return;
     }
-    lstRecords->imposta(righe, true);
+    lstRecords->imposta(std::move(righe), true);
     lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->conta()));
     panContainer->show();
     panAvvio->hide();

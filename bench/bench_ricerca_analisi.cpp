@@ -160,9 +160,11 @@ int main(int argc, char **argv)
     int righeTutte = 0, righeFuori = 0;
     const Misura tutte = misura(volte, [&] { return ricerca(QString(), righeTutte); });
     const QStringList tutteLeRighe = ultimeRighe;
+    QStringList inOrdineDiFile; // the lines as the search builds them, before sorting
+    RigaAnalisi::righe(archivio, [](const char *) { return true; }, inOrdineDiFile);
     const Misura ordinamento = misura(volte, [&] {
-        QStringList r = tutteLeRighe;
-        std::reverse(r.begin(), r.end());
+        QStringList r = inOrdineDiFile;
+        r.detach();
         QElapsedTimer t;
         t.start();
         ListaRighe::ordina(r);
@@ -182,6 +184,13 @@ int main(int argc, char **argv)
         RigaAnalisi::righe(archivio, [](const char *) { return false; }, r);
         return t.nsecsElapsed();
     });
+    ListaFissa lista;
+    const Misura riempimento = misura(volte, [&] {
+        QElapsedTimer t;
+        t.start();
+        lista.imposta(inOrdineDiFile, true);
+        return t.nsecsElapsed();
+    });
     const Misura fuori = misura(volte, [&] { return ricerca(QStringLiteral("fuori"), righeFuori); });
     int righeAnno = 0;
     const Misura anno = misura(volte, [&] { return riepilogo(archivio, righeAnno); });
@@ -197,6 +206,8 @@ int main(int argc, char **argv)
                 ms(lettura.mediano), "-");
     std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: sorting the lines", ms(ordinamento.minimo),
                 ms(ordinamento.mediano), int(tutteLeRighe.size()));
+    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: the list (sort and model)", ms(riempimento.minimo),
+                ms(riempimento.mediano), int(tutteLeRighe.size()));
     std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, outcome \"fuori\"", ms(fuori.minimo),
                 ms(fuori.mediano), righeFuori);
     std::printf("%-46s %10.1f %10.1f %8d\n", "results summary of 2014, shown", ms(anno.minimo), ms(anno.mediano),

@@ -123,7 +123,7 @@ void TfrmRicontatta::riempi()
     } catch (const std::exception &) {
     }
     lstRecords->larghezzaVoci(1600);
-    lstRecords->imposta(righe, true);
+    lstRecords->imposta(std::move(righe), true);
     txtTrova->setFocus();
 }
 

@@ -72,12 +72,12 @@ void TfrmTrovaClienti::btnCercaClick()
         a.Chiudi();
     } catch (const std::exception &) {
         // The lines found before the failure stay; the criteria stay shown.
-        lstRecords->imposta(righe, true);
+        lstRecords->imposta(std::move(righe), true);
         Messaggi::messaggio(this, NavigazioneScheda::testoErroreArchivio);
         return;
     }
     lstRecords->larghezzaVoci(1600);
-    lstRecords->imposta(righe, true);
+    lstRecords->imposta(std::move(righe), true);
     lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->conta()));
     panContainer->show();
     panAvvio->hide();

@@ -76,11 +76,11 @@ void TfrmTrovaReferti::btnCercaClick()
         });
     } catch (const std::exception &) {
         // The criteria stay shown; the lines read so far are in the hidden list.
-        lstRecords->imposta(righe, false);
+        lstRecords->imposta(std::move(righe), false);
         Messaggi::messaggio(this, NavigazioneScheda::testoErroreArchivio);
         return;
     }
-    lstRecords->imposta(righe, false);
+    lstRecords->imposta(std::move(righe), false);
     lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->conta()));
     panContainer->show();
     panAvvio->hide();

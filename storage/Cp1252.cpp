@@ -41,15 +41,18 @@ QByteArray codifica(QStringView testo)
     return out;
 }
 
-QString decodifica(QByteArrayView byte)
+void decodificaIn(QByteArrayView byte, char16_t *p)
 {
-    QString out;
-    out.resize(byte.size());
-    QChar *p = out.data();
     for (char ch : byte) {
         const auto b = static_cast<unsigned char>(ch);
-        *p++ = QChar(b >= 0x80 && b < 0xA0 ? alti[b - 0x80] : char16_t(b));
+        *p++ = b >= 0x80 && b < 0xA0 ? alti[b - 0x80] : char16_t(b);
     }
+}
+
+QString decodifica(QByteArrayView byte)
+{
+    QString out(byte.size(), Qt::Uninitialized);
+    decodificaIn(byte, reinterpret_cast<char16_t *>(out.data()));
     return out;
 }
 

@@ -13,6 +13,8 @@
 namespace Cp1252 {
 QByteArray codifica(QStringView testo);
 QString decodifica(QByteArrayView byte);
+// Decodes the bytes into dest, which has room for byte.size() characters.
+void decodificaIn(QByteArrayView byte, char16_t *dest);
 bool rappresentabile(QChar c);
 char byteDi(QChar c); // '?' for characters outside the code page
 }

@@ -3,16 +3,87 @@
 #include "storage/Testo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace ListaRighe {
 
 const QString testoListaVuota =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
+namespace {
+// A line's place in the sort: eight folded characters taken after the
+// beginning every line shares, packed so that comparing the two numbers
+// compares those characters (a missing character counts as 0), and the
+// line's index. Lines whose keys differ are in the order of their keys;
+// only equal keys need the lines themselves, so the sort mostly runs on
+// this small array instead of chasing every line's text.
+struct Posto {
+    std::uint64_t alto, basso;
+    int indice;
+};
+
+qsizetype inizioComune(const QStringList &righe)
+{
+    qsizetype comune = righe.first().size();
+    const QString &prima = righe.first();
+    for (const QString &r : righe) {
+        comune = std::min(comune, r.size());
+        qsizetype i = 0;
+        while (i < comune && Testo::minuscoloAZ(r[i].unicode()) == Testo::minuscoloAZ(prima[i].unicode()))
+            ++i;
+        comune = i;
+        if (comune == 0)
+            break;
+    }
+    return comune;
+}
+
+std::uint64_t quattro(const QString &r, qsizetype da)
+{
+    std::uint64_t k = 0;
+    for (qsizetype i = da; i < da + 4; ++i)
+        k = (k << 16) | (i < r.size() ? Testo::minuscoloAZ(r[i].unicode()) : 0);
+    return k;
+}
+} // namespace
+
 void ordina(QStringList &righe)
 {
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const QString &a, const QString &b) { return Testo::confrontaLista(a, b) < 0; });
+    if (righe.size() < 2)
+        return;
+    const qsizetype comune = inizioComune(righe);
+    std::vector<Posto> posti(size_t(righe.size()));
+    for (int i = 0; i < int(righe.size()); ++i)
+        posti[size_t(i)] = {quattro(std::as_const(righe)[i], comune), quattro(std::as_const(righe)[i], comune + 4), i};
+    // First by key alone, equal keys in file order; then each run of equal
+    // keys, usually a handful of lines, by the lines themselves. Sorting a
+    // run on its own reads each of its lines once, instead of fetching two
+    // lines from all over memory for every comparison of the whole sort.
+    std::sort(posti.begin(), posti.end(), [](const Posto &a, const Posto &b) {
+        if (a.alto != b.alto)
+            return a.alto < b.alto;
+        if (a.basso != b.basso)
+            return a.basso < b.basso;
+        return a.indice < b.indice;
+    });
+    const QStringList &r = righe;
+    for (auto da = posti.begin(); da != posti.end();) {
+        auto a = da + 1;
+        while (a != posti.end() && a->alto == da->alto && a->basso == da->basso)
+            ++a;
+        if (a - da > 1)
+            std::stable_sort(da, a, [&r](const Posto &x, const Posto &y) {
+                return Testo::confrontaLista(r[x.indice], r[y.indice]) < 0;
+            });
+        da = a;
+    }
+    QStringList ordinate;
+    ordinate.reserve(righe.size());
+    QString *testi = righe.data(); // one detach at most, then the lines move
+    for (const Posto &p : posti)
+        ordinate.append(std::move(testi[p.indice]));
+    righe = std::move(ordinate);
 }
 
 TrovaInLista::Risultato TrovaInLista::trova(const QStringList &righe, int selezione, const QString &digitato)

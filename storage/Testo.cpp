@@ -1,5 +1,8 @@
 #include "storage/Testo.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 inline char16_t giu(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
 inline char16_t su(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
@@ -46,7 +49,18 @@ QString minuscoloAZ(QStringView s)
 int confrontaLista(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
+    // Lines of one list share long beginnings: skip equal runs four
+    // characters at a time; equal characters fold equally.
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t x, y;
+        std::memcpy(&x, pa + i, sizeof x);
+        std::memcpy(&y, pb + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    for (; i < n; ++i) {
         const char16_t x = giu(a[i].unicode()), y = giu(b[i].unicode());
         if (x != y)
             return x < y ? -1 : 1;

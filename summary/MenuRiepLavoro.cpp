@@ -91,6 +91,9 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        // As wide as four digits whatever is typed, so the screen does not
+        // shift while the year is edited.
+        l->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("0000")) + 4);
     }
     lblDataInizio = Finestre::etichettaNascosta(this, QStringLiteral("lblDataInizio"));
     lblDataFine = Finestre::etichettaNascosta(this, QStringLiteral("lblDataFine"));

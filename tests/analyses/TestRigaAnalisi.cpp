@@ -15,6 +15,7 @@ class TestRigaAnalisi : public QObject
 private slots:
     void rigaDiEsempio();
     void colonneTagliate();
+    void byteDellaCodifica();
     void chiaveData_data();
     void chiaveData();
     void ordineCronologico();
@@ -51,6 +52,22 @@ void TestRigaAnalisi::colonneTagliate()
     QCOMPARE(riga.mid(71, 20), QStringLiteral("12345678901234567890"));
     QCOMPARE(riga.mid(97, 14), QStringLiteral("unità per micr"));
     QCOMPARE(riga.mid(118, 20), QStringLiteral("4000 - 10000 per mm "));
+}
+
+void TestRigaAnalisi::byteDellaCodifica()
+{
+    // Bytes 0x80-0x9F are their characters, control bytes at the ends are
+    // trimmed like blanks, a length byte past the width reads no further,
+    // and a short date gives a short key and a shorter line.
+    QByteArray r = record({{"Data", "5/1/2015"}, {"Esame", "\x8C" "dema\t"}, {"Risultato", "\x80 12"},
+                           {"Esito", "\x01\x93" "alto\x94 "}});
+    r[posti().at(QStringLiteral("UM")).offset] = char(200);
+    const QString riga = RigaAnalisi::riga(r.constData());
+    QVERIFY(riga.startsWith(QStringLiteral("Cod. 15/25/  Data: 5/1/2015    \u0152dema")));
+    QCOMPARE(riga.mid(69, 20), QStringLiteral("\u20AC 12").leftJustified(20));
+    QCOMPARE(riga.mid(95, 14), QStringLiteral("x").repeated(14));
+    QVERIFY(riga.endsWith(QStringLiteral("  \u201Calto\u201D")));
+    QCOMPARE(riga.size(), 138 + 6);
 }
 
 void TestRigaAnalisi::chiaveData_data()

@@ -3,7 +3,11 @@
 #include "storage/ListaRighe.h"
 #include "storage/Testo.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 using ListaRighe::TrovaInLista;
 using Esito = TrovaInLista::Esito;
@@ -13,6 +17,7 @@ class TestListaRighe : public QObject
     Q_OBJECT
 private slots:
     void ordina();
+    void ordinaComeIlConfrontoRigaPerRiga();
     void trova_data();
     void trova();
     void trovaCicloConLaStessaChiave();
@@ -30,6 +35,32 @@ void TestListaRighe::ordina()
     ListaRighe::ordina(r);
     const QStringList atteso{"1 uno", "_x", "abc", "ABC", "bianchi", "Bianchi", "Zeta", "\u00C0ndrea"};
     QCOMPARE(r, atteso);
+}
+
+// The sort works on keys taken after the beginning every line shares; its
+// result must be exactly a stable sort by the plain line comparison, with
+// equal lines in their first order (told apart by their shared text data).
+void TestListaRighe::ordinaComeIlConfrontoRigaPerRiga()
+{
+    const char16_t lettere[] = u"aAbBzZ_1 \u00E0";
+    QRandomGenerator g(7);
+    for (const QString &comune : {QString(), QStringLiteral("Cod. "), QStringLiteral("Cod. 2014")}) {
+        QStringList righe;
+        for (int i = 0; i < 3000; ++i) {
+            QString r = g.bounded(10) == 0 ? comune.left(g.bounded(int(comune.size()) + 1)) : comune;
+            const int n = g.bounded(14);
+            for (int k = 0; k < n; ++k)
+                r += QChar(lettere[g.bounded(int(std::size(lettere)) - 1)]);
+            righe << r;
+        }
+        QStringList atteso = righe;
+        std::stable_sort(atteso.begin(), atteso.end(),
+                         [](const QString &a, const QString &b) { return Testo::confrontaLista(a, b) < 0; });
+        ListaRighe::ordina(righe);
+        QCOMPARE(righe, atteso);
+        for (qsizetype i = 0; i < righe.size(); ++i)
+            QVERIFY2(righe[i].constData() == atteso[i].constData(), "equal lines out of their first order");
+    }
 }
 
 void TestListaRighe::trova_data()
