@@ -25,6 +25,7 @@ private slots:
     void scrittura();
     void flag();
     void formati();
+    void dateComeIlParser();
 };
 
 void TestCampi::codicePagina()
@@ -221,6 +222,21 @@ void TestCampi::formati()
     QVERIFY(!Formati::leggiData(QStringLiteral("7/3/25")).isValid());
     QCOMPARE(Formati::numero(1234.5, 2), QStringLiteral("1234,50"));
     QCOMPARE(Formati::oraLunga(QTime(9, 5, 3)), QStringLiteral("09:05:03"));
+}
+
+// Dates of the usual shape are read without the full parser: the result
+// must be the parser's for every day of a span of years, for impossible
+// days and months, and for near-misses of the shape.
+void TestCampi::dateComeIlParser()
+{
+    const auto parser = [](const QString &s) { return QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy")); };
+    QStringList casi{"00/01/2020", "32/01/2020", "31/04/2021", "29/02/2023", "29/02/2024", "29/02/1900",
+                     "29/02/2000", "15/00/2020", "15/13/2020", "01/01/0000", "01/01/0001", " 07/04/2014 ",
+                     "7/04/2014 ", "07-04-2014", "0a/04/2014", "07/04/20l4", "07/04/2014x", "\u0660" "7/04/2014", ""};
+    for (QDate d(1995, 1, 1); d.year() < 2031; d = d.addDays(1))
+        casi << d.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString &s : std::as_const(casi))
+        QVERIFY2(Formati::leggiData(s) == parser(s), qPrintable(s));
 }
 
 QTEST_GUILESS_MAIN(TestCampi)
