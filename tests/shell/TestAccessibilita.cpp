@@ -5,6 +5,10 @@
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "shell/Splash.h"
+#include "sicurezza/Blocco.h"
+#include "sicurezza/ConfermaPassword.h"
+#include "sicurezza/Impostazioni.h"
+#include "sicurezza/Ripristino.h"
 #include "support/Supporto.h"
 
 #include <QAbstractButton>
@@ -55,6 +59,11 @@ void TestAccessibilita::schermi()
     TfrmInfo info;
     TfrmSplash splash;
     mancanti << muti(&guida) << muti(&info) << muti(&splash);
+    TfrmImpostazioni impostazioni;
+    TfrmRipristino ripristino;
+    TfrmConfermaPassword conferma;
+    TfrmBlocco blocco(10);
+    mancanti << muti(&impostazioni) << muti(&ripristino) << muti(&conferma) << muti(&blocco);
     QVERIFY2(mancanti.isEmpty(), qPrintable(mancanti.join(QLatin1Char('\n'))));
 
     // The sweep does see a field nobody names.
