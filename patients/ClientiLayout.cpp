@@ -40,7 +40,9 @@ QVBoxLayout *blocco(QWidget *padre, const QString &didascalia, QWidget *campo, Q
         auto *h = new QHBoxLayout;
         h->setSpacing(4);
         h->addWidget(campo, 1);
-        h->addWidget(accanto);
+        // Centred, so that the button's own height does not cap the row's:
+        // the field keeps the height of its neighbours.
+        h->addWidget(accanto, 0, Qt::AlignVCenter);
         v->addLayout(h);
     } else {
         v->addWidget(campo);
