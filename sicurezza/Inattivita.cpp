@@ -103,10 +103,6 @@ private:
 
     void blocca()
     {
-        // An open drop-down list or menu would stay above the lock: it is
-        // folded away (nothing chosen, nothing lost).
-        for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
-            QApplication::activePopupWidget()->close();
         m_finestra = QApplication::activeWindow();
         m_fuoco = QApplication::focusWidget();
         QScreen *principale = m_finestra && m_finestra->screen() ? m_finestra->screen() : QGuiApplication::primaryScreen();
