@@ -376,8 +376,12 @@ void TfrmClienti::collega()
     }
 
     // Input rules.
-    for (QObject *o : {static_cast<QObject *>(txtCodFisc), static_cast<QObject *>(txtPartitaIva),
-                       static_cast<QObject *>(txtProvNasc), static_cast<QObject *>(txtProvRes),
+    // The codice fiscale takes letters and digits in upper case, the VAT
+    // number digits only, however the text arrives (keys, paste, drop,
+    // composed characters); Tab and Esc keep their usual meaning.
+    RegoleCampo::applica(txtCodFisc, RegoleCampo::Caratteri::CifreELettere, true);
+    RegoleCampo::applica(txtPartitaIva, RegoleCampo::Caratteri::SoloCifre);
+    for (QObject *o : {static_cast<QObject *>(txtProvNasc), static_cast<QObject *>(txtProvRes),
                        static_cast<QObject *>(txtEmail)})
         o->installEventFilter(this);
     connect(txtCodFisc, &QLineEdit::textChanged, this, [this] { RegoleCampo::riscrivi(txtCodFisc, true, true); });

@@ -95,6 +95,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
 void TfrmPassword::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A fixed-size dialog, centred on the screen, like every other one.
+    Finestre::centra(this, false);
     txtPassword->setFocus();
 }
 
