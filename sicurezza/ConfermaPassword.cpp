@@ -13,13 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmConfermaPassword::TfrmConfermaPassword(QWidget *parent, const QString &motivo)
+TfrmConfermaPassword::TfrmConfermaPassword(QWidget *parent)
     : DialogoBase(parent, QStringLiteral("TfrmConfermaPassword"), QStringLiteral(" Conferma password"), true, true)
 {
     auto *icoLucchetto = new QLabel(this);
     icoLucchetto->setObjectName(QStringLiteral("icoLucchetto"));
     icoLucchetto->setPixmap(Pitture::icona(Pitture::Icona::Lucchetto, 56));
-    auto *lblRigo05 = new QLabel(motivo, this);
+    lblRigo05 = new QLabel(QStringLiteral("Per continuare immetti la password di accesso e premi OK."), this);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
     lblRigo05->setWordWrap(true);
     lblRigo05->setMinimumWidth(320);
@@ -61,6 +61,8 @@ TfrmConfermaPassword::TfrmConfermaPassword(QWidget *parent, const QString &motiv
     txtPassword->installEventFilter(this);
     setFixedSize(sizeHint());
 }
+
+void TfrmConfermaPassword::impostaMotivo(const QString &motivo) { lblRigo05->setText(motivo); }
 
 void TfrmConfermaPassword::showEvent(QShowEvent *e)
 {

@@ -4,6 +4,7 @@
 #include "shell/DialogoBase.h"
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -11,10 +12,12 @@ class TfrmConfermaPassword : public DialogoBase
 {
     Q_OBJECT
 public:
-    // `motivo`: one line telling what the password is asked for.
-    explicit TfrmConfermaPassword(QWidget *parent = nullptr,
-                                  const QString &motivo = QStringLiteral("Per continuare immetti la password di accesso e premi OK."));
+    explicit TfrmConfermaPassword(QWidget *parent = nullptr);
 
+    // One line telling what the password is asked for.
+    void impostaMotivo(const QString &motivo);
+
+    QLabel *lblRigo05;
     QLineEdit *txtPassword;
     QFrame *effPassword;
     QPushButton *cmdOK;

@@ -2,6 +2,7 @@
 
 #include "sicurezza/ConfermaPassword.h"
 #include "sicurezza/CopiaGuidata.h"
+#include "sicurezza/ImpostazioniSicurezza.h"
 #include "sicurezza/Inattivita.h"
 #include "shell/Finestre.h"
 #include "shell/ListaFissa.h"
@@ -117,16 +118,25 @@ void TfrmRipristino::cmdRipristinaClick()
         return;
     bool confermata = false;
     Schermi::modale<TfrmConfermaPassword>(this, [&](TfrmConfermaPassword *d) {
+        d->impostaMotivo(QStringLiteral("Per ripristinare la copia di sicurezza immetti la password di accesso e premi OK."));
         QObject::connect(d, &QDialog::accepted, d, [&confermata, d] { confermata = d->confermata(); });
     });
     if (!confermata)
         return;
 
+    // The safety settings describe this installation, not the office's
+    // data: where the copies go now stays so after going back to an older
+    // settings file.
+    const ImpostazioniSicurezza attuali = ImpostazioniSicurezza::leggi();
     const CopiaSicurezza::Esito e = CopiaGuidata::ripristina(this, copia.percorso);
     if (!e.riuscita) {
         Messaggi::errore(this, e.messaggio);
         return;
     }
+    const ImpostazioniSicurezza ripristinate = ImpostazioniSicurezza::leggi();
+    if (ripristinate.cartella != attuali.cartella || ripristinate.copie != attuali.copie
+        || ripristinate.minutiBlocco != attuali.minutiBlocco)
+        attuali.scrivi();
     QString testo = QStringLiteral("Il ripristino della copia di sicurezza è stato completato.");
     if (!e.file.isEmpty())
         testo += QStringLiteral("\r\n\r\nI dati sostituiti sono conservati nella cartella %1.")

@@ -13,6 +13,7 @@
 #include "support/Supporto.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ private slots:
     void passwordErrataRifiutata_data();
     void passwordErrataRifiutata();
     void copreIlDialogoAperto();
+    void tendinaApertaRichiusa();
     void esciChiedeConferma();
     void maiPrimaDelMenuNeConZero();
 
@@ -198,6 +200,21 @@ void TestBlocco::copreIlDialogoAperto()
     });
     QTest::mouseClick(c->cmdTrova, Qt::LeftButton);
     QVERIFY(visto);
+}
+
+void TestBlocco::tendinaApertaRichiusa()
+{
+    // A drop-down list left open would stay above the lock.
+    schedaIniziata();
+    TfrmClienti *c = Schermi::clienti();
+    c->txtProvNasc->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    attendi(61);
+    QTRY_VERIFY(Inattivita::bloccato());
+    QVERIFY(!QApplication::activePopupWidget());
+    sblocca(QStringLiteral("parolainiziale"));
+    QVERIFY(!Inattivita::bloccato());
+    QCOMPARE(c->txtPaziente->text(), QStringLiteral("Ross"));
 }
 
 void TestBlocco::esciChiedeConferma()

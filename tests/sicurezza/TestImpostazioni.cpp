@@ -271,6 +271,10 @@ void TestImpostazioni::ripristinoDallaSchermata()
     QFile::remove(m_cartella->file(QStringLiteral("2026.ref")));
     Supporto::scriviFile(m_cartella->file(QStringLiteral("Pazienti.pro")), QByteArray(4436 * 3, 'N'));
     Supporto::scriviFile(m_cartella->file(QStringLiteral("Documenti_Allegati/nuovo.txt")), "nuovo");
+    // The safety settings changed since the first copy stay as they are now.
+    ImpostazioniSicurezza i;
+    i.copie = 4;
+    QVERIFY(i.scrivi());
     const QMap<QString, QByteArray> cambiati = dati(m_cartella->percorso());
     Orologio::fissa(inizio.addSecs(3600));
     apri([&](TfrmImpostazioni *s) { QTest::mouseClick(s->cmdCopia, Qt::LeftButton); });
@@ -302,6 +306,7 @@ void TestImpostazioni::ripristinoDallaSchermata()
             QApplication::setActiveWindow(c);
             QVERIFY(QTest::qWaitForWindowActive(c));
             QCOMPARE(QApplication::focusWidget(), c->txtPassword);
+            QVERIFY(c->lblRigo05->text().startsWith(QStringLiteral("Per ripristinare la copia")));
             QTest::keyClicks(c->txtPassword, QStringLiteral("sbagliata"));
             QTest::mouseClick(c->cmdOK, Qt::LeftButton);
             QVERIFY(c->isVisible());
@@ -322,7 +327,9 @@ void TestImpostazioni::ripristinoDallaSchermata()
     QVERIFY(righe[1].contains(QRegularExpression(QStringLiteral("  [0-9.,]+ (byte|kB|MB)   Morvanti_"))));
 
     // The first copy's data are back byte for byte; the replaced ones are kept.
-    QCOMPARE(dati(m_cartella->percorso()), originali);
+    QMap<QString, QByteArray> attesi = originali;
+    attesi[QStringLiteral("Lindavel.ini")] += "[Sicurezza]\r\nCartella=\r\nCopie=4\r\nMinutiBlocco=10\r\n";
+    QCOMPARE(dati(m_cartella->percorso()), attesi);
     QCOMPARE(dati(m_cartella->file(QStringLiteral("Dati_sostituiti_20260314_110000"))), cambiati);
     const auto &r = Messaggi::registro();
     QCOMPARE(r.size(), 4);
