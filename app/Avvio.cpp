@@ -12,6 +12,9 @@
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "shell/Splash.h"
+#include "sicurezza/CopiaGuidata.h"
+#include "sicurezza/FiguraImpostazioni.h"
+#include "sicurezza/Impostazioni.h"
 #include "summary/MenuRiepLavoro.h"
 
 #include <QBoxLayout>
@@ -76,8 +79,12 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     icoSottotitolo->setStyleSheet(QStringLiteral("color: white; background: rgba(0,0,0,40); padding: 6px; border-radius: 6px;"));
     icoSottotitolo->setWordWrap(true);
 
+    imgImpostazioni = Finestre::immagine(pannello, QStringLiteral("imgImpostazioni"), FiguraImpostazioni::figura(34),
+                                         QStringLiteral("Impostazioni: copie di sicurezza e blocco automatico."));
+
     auto *alto = new QHBoxLayout;
     alto->addWidget(imgInfo, 0, Qt::AlignTop);
+    alto->addWidget(imgImpostazioni, 0, Qt::AlignTop);
     alto->addStretch();
     alto->addWidget(icoIcona);
     alto->addWidget(icoTitolo);
@@ -144,7 +151,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     esterno->addLayout(centro);
     esterno->addStretch();
 
-    setTabOrder(imgInfo, imgGuida);
+    setTabOrder(imgInfo, imgImpostazioni);
+    setTabOrder(imgImpostazioni, imgGuida);
     QWidget *prima = imgGuida;
     for (int i = 0; i < 4; ++i) {
         setTabOrder(prima, imgApp[i]);
@@ -160,6 +168,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     connect(imgCopyright, &QToolButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(icoSito, &QToolButton::clicked, this, &TfrmAvvio::icoSitoClick);
     connect(imgEsci, &QToolButton::clicked, this, &TfrmAvvio::imgEsciClick);
+    connect(imgImpostazioni, &QToolButton::clicked, this, &TfrmAvvio::imgImpostazioniClick);
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent *)
@@ -195,11 +204,18 @@ void TfrmAvvio::imgCopyrightClick() { Schermi::modale<TfrmSplash>(this); }
 
 void TfrmAvvio::icoSitoClick() { TMisc::Open(Produttore::sitoWeb()); }
 
-void TfrmAvvio::imgEsciClick() { Schermi::termina(); }
+void TfrmAvvio::imgImpostazioniClick() { Schermi::modale<TfrmImpostazioni>(this); }
+
+void TfrmAvvio::imgEsciClick()
+{
+    CopiaGuidata::allaChiusura(this);
+    Schermi::termina();
+}
 
 void TfrmAvvio::closeEvent(QCloseEvent *e)
 {
     e->accept();
+    CopiaGuidata::allaChiusura(this);
     Schermi::termina();
 }
 

@@ -16,6 +16,7 @@ public:
     QToolButton *imgGuida;
     QToolButton *imgCopyright;
     QToolButton *imgEsci;
+    QToolButton *imgImpostazioni; // settings: backups and the inactivity lock
     QToolButton *icoSito;
     QToolButton *imgApp[4];
     QPushButton *btnApp[4];
@@ -27,6 +28,7 @@ public:
     void imgCopyrightClick();
     void icoSitoClick();
     void imgEsciClick();
+    void imgImpostazioniClick();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

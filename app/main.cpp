@@ -1,6 +1,8 @@
 #include "app/Instradamento.h"
 #include "shell/Applicazione.h"
 #include "shell/Password.h"
+#include "sicurezza/ImpostazioniSicurezza.h"
+#include "sicurezza/Inattivita.h"
 #include "sicurezza/RigaComando.h"
 
 #include <QApplication>
@@ -14,7 +16,9 @@ int main(int argc, char *argv[])
     Applicazione::prepara(app);
     Schermi::crea();
     Schermi::password()->show();
+    Inattivita::avvia(ImpostazioniSicurezza::leggi().minutiBlocco);
     const int r = app.exec();
+    Inattivita::ferma();
     Schermi::distruggi();
     return r;
 }

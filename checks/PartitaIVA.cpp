@@ -25,6 +25,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
     btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     Identificativi::componi(corpo, imgLogo, lblTitolo, txtPartitaIva, btnControlla, btnChiudi);
 
+    RegoleCampo::applica(txtPartitaIva, RegoleCampo::Caratteri::SoloCifre);
     txtPartitaIva->installEventFilter(this);
     connect(btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);
@@ -43,31 +44,16 @@ bool TfrmPartitaIva::eventFilter(QObject *o, QEvent *e)
     return DialogoBase::eventFilter(o, e);
 }
 
-// Enter moves on to the check button; the editing and moving keys work as
-// usual; a key that would type anything but a digit is discarded (pasting
-// by Ctrl+V included). A pre-filled value is not filtered.
+// Enter moves on to the check button without checking; every other key
+// edits as usual, and the field's character rule keeps only digits from
+// whatever is typed, pasted or dropped. A pre-filled value is not filtered.
 bool TfrmPartitaIva::txtPartitaIvaKeyPress(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         btnControlla->setFocus();
         return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
     }
-    if (e->text().isEmpty())
-        return false; // modifiers and keys that type nothing
-    return !RegoleCampo::scriveCifra(e);
+    return false;
 }
 
 void TfrmPartitaIva::btnControllaClick()

@@ -228,23 +228,6 @@ void TfrmClienti::btnPartitaIvaClick()
 
 bool TfrmClienti::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress && (o == txtCodFisc || o == txtPartitaIva)) {
-        // Only Enter, Backspace, Delete, the side arrows, digits and (for the
-        // codice fiscale) the letters A-Z a-z go through.
-        auto *k = static_cast<QKeyEvent *>(e);
-        switch (k->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        return !RegoleCampo::scriveCifra(k, o == txtCodFisc);
-    }
     auto *prov = qobject_cast<QComboBox *>(o);
     if (prov && (prov == txtProvNasc || prov == txtProvRes)) {
         if (e->type() == QEvent::FocusIn) {

@@ -73,6 +73,7 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     dentro->addWidget(lblInfo, 0, Qt::AlignHCenter);
     dentro->addLayout(riga);
 
+    RegoleCampo::applica(txtAnnoPreventivi, RegoleCampo::Caratteri::SoloCifre);
     txtAnnoPreventivi->installEventFilter(this);
     setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuReferti::btnApriPreventiviClick);
@@ -99,15 +100,8 @@ bool TfrmMenuReferti::eventFilter(QObject *o, QEvent *e)
             // second Enter presses it.
             btnApriPreventivi->setFocus(Qt::TabFocusReason);
             return true;
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
         default:
-            return !RegoleCampo::scriveCifra(k);
+            return false; // the field's character rule keeps digits only
         }
     }
     return FinestraBase::eventFilter(o, e);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PACCHETTI=(cmake g++ ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-  qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n qt6-l10n-tools libgl-dev libvulkan-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
   poppler-utils)
 PACCHETTI+=(desktop-file-utils libzip-dev)
 # clang with its sanitizer and fuzzer runtimes and lld: the sanitizer build.

@@ -7,6 +7,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+// The program's own translations, embedded as a resource.
+static void risorseTraduzioni() { Q_INIT_RESOURCE(traduzioni); }
+
 namespace Applicazione {
 
 void prepara(QApplication &app)
@@ -24,6 +27,14 @@ void prepara(QApplication &app)
         else
             delete t;
     }
+    // Ours come after Qt's, so they are searched first: they fill what Qt's
+    // Italian leaves in English (parts of the print dialog).
+    risorseTraduzioni();
+    auto *nostra = new QTranslator(&app);
+    if (nostra->load(QStringLiteral(":/traduzioni/morvanti_it.qm")))
+        QCoreApplication::installTranslator(nostra);
+    else
+        delete nostra;
 
     // The fonts the designs name, resolved to metric-compatible free fonts.
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});

@@ -99,6 +99,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QDialog(parent)
 void TfrmCambiaPassword::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A fixed-size dialog, centred on the screen, like every other one.
+    Finestre::centra(this, false);
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();

@@ -10,6 +10,10 @@ namespace DialogoFile {
 // when the user cancels.
 QString apri(QWidget *padre, const QString &titolo, const QString &filtro);
 
+// The folder dialog, starting at `iniziale`; the chosen folder, empty when
+// the user cancels. Tests queue its answers with prossimoFile as well.
+QString cartella(QWidget *padre, const QString &titolo, const QString &iniziale);
+
 void prossimoFile(const QString &percorso);  // test seam, used once, in order
 void annullaCoda();
 }

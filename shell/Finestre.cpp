@@ -66,8 +66,56 @@ void principale(QWidget *w, const QString &titolo)
     w->resize(1366, 740);
 }
 
+namespace {
+// A dialog is left only through its own buttons. Esc, and a close asked by
+// the window manager (Alt+F4, a title bar button), press the dialog's own
+// cancel or close button, so that every rule of that button applies; a
+// dialog without one stays open.
+class SoloPropriPulsanti : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *d = static_cast<QDialog *>(o);
+        if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier))
+                return false;
+            if (QAbstractButton *b = pulsanteUscita(d))
+                b->click();
+            return true;
+        }
+        if (e->type() == QEvent::Close && e->spontaneous()) {
+            // The press runs once the window manager's close is over, so that
+            // a button that closes the dialog itself can do so.
+            if (QAbstractButton *b = pulsanteUscita(d))
+                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+QAbstractButton *pulsanteUscita(QDialog *d)
+{
+    // In order of preference: the cancel button, then the close button.
+    for (const char *nome : {"btnAnnulla", "btnChiudi", "cmdEsci", "btnEsci"}) {
+        const auto candidati = d->findChildren<QAbstractButton *>(QLatin1String(nome));
+        for (QAbstractButton *b : candidati)
+            if (b->isVisibleTo(d) && b->isEnabled())
+                return b;
+    }
+    return nullptr;
+}
+
 void dialogo(QDialog *d, const QString &titolo, bool sulProprietario)
 {
+    d->installEventFilter(new SoloPropriPulsanti(d));
     d->setWindowTitle(titolo);
     d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     d->setSizeGripEnabled(false);

@@ -19,6 +19,10 @@ void principale(QWidget *w, const QString &titolo);
 // Dialog: fixed single border, no title-bar buttons, centred on the screen
 // or on its owner.
 void dialogo(QDialog *d, const QString &titolo, bool sulProprietario = false);
+// The button that Esc and the window manager's close press on a dialog:
+// its visible, enabled btnAnnulla, else btnChiudi, cmdEsci or btnEsci;
+// none for a dialog without such a button (it then stays open).
+QAbstractButton *pulsanteUscita(QDialog *d);
 // Centres a dialog before it is shown.
 void centra(QWidget *w, bool sulProprietario);
 // The hidden caller-tag label lblMemory.

@@ -95,6 +95,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
 void TfrmPassword::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A fixed-size dialog, centred on the screen, like every other one.
+    Finestre::centra(this, false);
     txtPassword->setFocus();
 }
 
@@ -120,25 +122,37 @@ void TfrmPassword::txtPasswordChange()
 
 void TfrmPassword::cmdOKClick()
 {
-    QString p;
-    try {
-        p = leggiMemorizzata(lblMemory);
-    } catch (const ErroreFilePassword &e) {
-        Messaggi::messaggio(this, e.testo());
-        return;
-    } catch (const std::exception &) {
-        Messaggi::messaggio(this, QStringLiteral(
-            "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-            "Si consiglia di reinstallare il software."));
-        return;
-    }
-    if (p == FilePassword::normalizza(txtPassword->text())) {
+    switch (verifica(this, lblMemory, txtPassword->text())) {
+    case Verifica::Giusta:
         Schermi::passa(Schermi::menuPrincipale(), this);
         return;
+    case Verifica::Errata:
+        txtPassword->clear();
+        txtPassword->setFocus();
+        return;
+    case Verifica::Illeggibile:
+        return;
     }
-    Messaggi::messaggio(this, QStringLiteral("Attenzione: password errata."));
-    txtPassword->clear();
-    txtPassword->setFocus();
+}
+
+TfrmPassword::Verifica TfrmPassword::verifica(QWidget *padre, QLabel *memoria, const QString &digitata)
+{
+    QString p;
+    try {
+        p = leggiMemorizzata(memoria);
+    } catch (const ErroreFilePassword &e) {
+        Messaggi::messaggio(padre, e.testo());
+        return Verifica::Illeggibile;
+    } catch (const std::exception &) {
+        Messaggi::messaggio(padre, QStringLiteral(
+            "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+            "Si consiglia di reinstallare il software."));
+        return Verifica::Illeggibile;
+    }
+    if (p == FilePassword::normalizza(digitata))
+        return Verifica::Giusta;
+    Messaggi::messaggio(padre, QStringLiteral("Attenzione: password errata."));
+    return Verifica::Errata;
 }
 
 QString TfrmPassword::leggiMemorizzata(QLabel *memoria)

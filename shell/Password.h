@@ -29,6 +29,12 @@ public:
     // cannot be read or the value is not hexadecimal.
     static QString leggiMemorizzata(QLabel *memoria);
 
+    // The login's check of a typed password, for every screen that asks for
+    // it again: a wrong password and an unreadable password file are
+    // reported with the login's own messages (over `padre`).
+    enum class Verifica { Giusta, Errata, Illeggibile };
+    static Verifica verifica(QWidget *padre, QLabel *memoria, const QString &digitata);
+
 signals:
     void cambioPasswordRichiesto(); // btnCambiaPassword: the router shows the change screen
 

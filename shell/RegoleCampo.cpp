@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace RegoleCampo {
 
@@ -34,6 +35,60 @@ bool scriveCifra(const QKeyEvent *e, bool lettere)
         return false;
     const char16_t c = t[0].unicode();
     return (c >= '0' && c <= '9') || (lettere && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')));
+}
+
+Caratteri::Caratteri(QLineEdit *campo, Ammessi ammessi, bool maiuscolo, int limite)
+    : QValidator(campo), m_campo(campo), m_ammessi(ammessi), m_maiuscolo(maiuscolo), m_limite(limite)
+{
+}
+
+QString Caratteri::filtra(const QString &testo, int *cursore) const
+{
+    QString r;
+    r.reserve(testo.size());
+    int c = cursore ? *cursore : 0;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        char16_t ch = testo[i].unicode();
+        const bool cifra = ch >= '0' && ch <= '9';
+        const bool lettera = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+        if (cifra || (lettera && m_ammessi == CifreELettere)) {
+            if (m_maiuscolo && ch >= 'a' && ch <= 'z')
+                ch = char16_t(ch - 'a' + 'A');
+            r.append(QChar(ch));
+        } else if (cursore && i < *cursore) {
+            --c; // a character dropped before the cursor moves it back
+        }
+    }
+    c = std::clamp(c, 0, int(r.size()));
+    if (r.size() > m_limite) {
+        // What does not fit goes, from the characters just before the
+        // cursor (the ones just put in).
+        const int eccesso = int(r.size()) - m_limite;
+        const int inizio = std::max(0, c - eccesso);
+        r.remove(inizio, eccesso);
+        c = inizio;
+    }
+    if (cursore)
+        *cursore = c;
+    return r;
+}
+
+QValidator::State Caratteri::validate(QString &testo, int &cursore) const
+{
+    // A value set by the program (no edit since) is left as it stands. The
+    // field counts as edited from the user's first change on.
+    if (!m_campo->isModified())
+        return Acceptable;
+    testo = filtra(testo, &cursore);
+    return Acceptable;
+}
+
+Caratteri *applica(QLineEdit *campo, Caratteri::Ammessi ammessi, bool maiuscolo)
+{
+    auto *r = new Caratteri(campo, ammessi, maiuscolo, campo->maxLength());
+    campo->setMaxLength(32767);
+    campo->setValidator(r);
+    return r;
 }
 
 } // namespace RegoleCampo

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +74,8 @@ private slots:
     void partitaIvaControllo_data();
     void partitaIvaControllo();
     void partitaIvaInvioETab();
+    void partitaIvaTestoInserito();
+    void campiSenzaTrappola();
     void partitaIvaPrecompilata();
     void partitaIvaPrecompilataLunga();
 
@@ -316,6 +321,57 @@ void TestDialoghiControllo::partitaIvaInvioETab()
     QTRY_VERIFY(!d.isVisible());
     QCOMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro().first().tipo, Tipo::Informazione);
+}
+
+// Pasted, dropped and composed text goes through the same rule as typed
+// keys: digits are kept, up to the length of a VAT number.
+void TestDialoghiControllo::partitaIvaTestoInserito()
+{
+    TfrmPartitaIva d;
+    attiva(&d);
+    QApplication::clipboard()->setText(QStringLiteral("IT 012-345"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("012345"));
+    QMimeData dati;
+    dati.setText(QStringLiteral(" 60 637 99"));
+    const QPoint fondo(d.txtPartitaIva->width() - 2, d.txtPartitaIva->height() / 2);
+    QDragEnterEvent entra(fondo, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.txtPartitaIva, &entra);
+    QDragMoveEvent sopra(fondo, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.txtPartitaIva, &sopra);
+    QDropEvent lascia(fondo, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.txtPartitaIva, &lascia);
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("01234560637"));
+    d.txtPartitaIva->clear();
+    QInputMethodEvent composto;
+    composto.setCommitString(QStringLiteral("\u00B9x4"));
+    QApplication::sendEvent(d.txtPartitaIva, &composto);
+    QCOMPARE(d.txtPartitaIva->text(), QStringLiteral("4"));
+    QVERIFY(Messaggi::registro().isEmpty());
+}
+
+// Tab and Shift+Tab leave the field of either dialog, and Esc from the
+// field reaches the dialog, which closes through its Chiudi button.
+void TestDialoghiControllo::campiSenzaTrappola()
+{
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<QDialog> d(i == 0 ? static_cast<QDialog *>(new TfrmPartitaIva)
+                                          : static_cast<QDialog *>(new TfrmCodFisc));
+        attiva(d.get());
+        QWidget *campo = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit *>(campo));
+        QTest::keyClicks(campo, QStringLiteral("12"));
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnControlla"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QTest::keyClick(campo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnChiudi"));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+    }
+    QVERIFY(Messaggi::registro().isEmpty());
 }
 
 // A pre-filled value is not filtered: letters reach the check, which

@@ -18,6 +18,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -76,6 +80,13 @@ private slots:
     void duplica();
     void erroreDiAccesso();
     void regoleDiInput();
+    void testoInseritoFiltrato_data();
+    void testoInseritoFiltrato();
+    void codFiscIncollatoSalvato();
+    void nessunaTrappolaDiTastiera();
+    void righeAllineate();
+    void suggerimenti_data();
+    void suggerimenti();
     void invioSpostaIlFuoco();
     void evidenziaEPannello();
     void flagSconosciutoLasciaLaCasella();
@@ -433,13 +444,10 @@ void TestClienti::erroreDiAccesso()
 
 void TestClienti::regoleDiInput()
 {
-    // Codice fiscale: letters and digits only, upper case, Tab swallowed.
+    // Codice fiscale: letters and digits only, upper case.
     c->txtCodFisc->setFocus();
     digita(c->txtCodFisc, QStringLiteral("rss-mra 8\u00E00a"));
     QCOMPARE(c->txtCodFisc->text(), QStringLiteral("RSSMRA80A"));
-    QTest::keyClick(c->txtCodFisc, Qt::Key_Tab);
-    QTest::keyClick(c->txtCodFisc, Qt::Key_Home);
-    QCOMPARE(QApplication::focusWidget(), c->txtCodFisc);
     QTest::keyClick(c->txtCodFisc, Qt::Key_Left);
     QTest::keyClick(c->txtCodFisc, Qt::Key_Backspace);
     QCOMPARE(c->txtCodFisc->text(), QStringLiteral("RSSMRA8A"));
@@ -477,6 +485,189 @@ void TestClienti::regoleDiInput()
     QCOMPARE(c->txtNote->maxLength(), 250);
     QCOMPARE(c->txtGruppo->maxLength(), 10);
     QCOMPARE(c->txtProvRes->lineEdit()->maxLength(), 2);
+}
+
+void TestClienti::testoInseritoFiltrato_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("atteso");
+    const QString cf = QStringLiteral("txtCodFisc"), iva = QStringLiteral("txtPartitaIva");
+    QTest::newRow("cf incollato") << cf << "incolla" << QStringLiteral("rss mra-80a01\th501u") << "RSSMRA80A01H501U";
+    QTest::newRow("cf trascinato") << cf << "trascina" << QStringLiteral(" rss.mra/80a01 ") << "RSSMRA80A01";
+    QTest::newRow("cf composto") << cf << "compone" << QStringLiteral("\u00E0b\u00E8") << "B";
+    QTest::newRow("cf incollato accentato") << cf << "incolla" << QStringLiteral("\u00C8rss\u00A0mra") << "RSSMRA";
+    QTest::newRow("iva incollata") << iva << "incolla" << QStringLiteral("IT 012-345 67") << "01234567";
+    QTest::newRow("iva trascinata") << iva << "trascina" << QStringLiteral("0a1b2") << "012";
+    QTest::newRow("iva composta") << iva << "compone" << QStringLiteral("\u00B2\u0663 7") << "7";
+}
+
+// Paste (Ctrl+V from the clipboard), drag and drop and composed characters
+// (an input method's commit) go through the same rule as typed keys.
+void TestClienti::testoInseritoFiltrato()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, via);
+    QFETCH(QString, testo);
+    QFETCH(QString, atteso);
+    auto *e = c->findChild<QLineEdit *>(campo);
+    QVERIFY(e);
+    e->setFocus();
+    QCOMPARE(QApplication::focusWidget(), e);
+    if (via == QLatin1String("incolla")) {
+        QApplication::clipboard()->setText(testo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    } else if (via == QLatin1String("trascina")) {
+        QMimeData dati;
+        dati.setText(testo);
+        const QPointF punto = e->rect().center();
+        QDragEnterEvent entra(punto.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &entra);
+        QDragMoveEvent sopra(punto.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &sopra);
+        QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &lascia);
+    } else {
+        QInputMethodEvent composizione(QStringLiteral("`"), {});
+        QApplication::sendEvent(e, &composizione);
+        QInputMethodEvent fine;
+        fine.setCommitString(testo);
+        QApplication::sendEvent(e, &fine);
+    }
+    QCOMPARE(e->text(), atteso);
+    QCOMPARE(e->cursorPosition(), int(atteso.size()));
+}
+
+// A codice fiscale pasted with blanks and hyphens is saved as letters and
+// digits only.
+void TestClienti::codFiscIncollatoSalvato()
+{
+    compila(QStringLiteral("Rossi Mario"), QStringLiteral("06 5550123"), QString());
+    c->txtCodFisc->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("rss-mra 80a01-h501u"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(c->cmdSalva, Qt::LeftButton);
+    QCOMPARE(testi(), QStringList{inserita});
+    const Posto p = posti().at(QStringLiteral("CodFisc"));
+    QCOMPARE(letto(0).mid(p.offset, p.larghezza + 1), QByteArray("\x10RSSMRA80A01H501U"));
+    // A record read from the archive is shown as it is stored.
+    scriviArchivio(archivio(), {record({{"Paziente", "Vecchio"}, {"PartitaIva", "0123456789X"}})});
+    QTest::mouseClick(c->cmdPrimo, Qt::LeftButton);
+    QCOMPARE(c->txtPartitaIva->text(), QStringLiteral("0123456789X"));
+}
+
+// No field keeps the keyboard: Tab and Shift+Tab leave every input of the
+// card (the codice fiscale and VAT number included), and Esc in a field
+// of the check dialogs reaches the dialog.
+void TestClienti::nessunaTrappolaDiTastiera()
+{
+    QList<QWidget *> campi;
+    for (QWidget *w : c->findChildren<QWidget *>())
+        if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()))
+            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w))
+            if (w->isVisibleTo(c) && w->isEnabled())
+                campi << w;
+    QCOMPARE(campi.size(), 30);
+    for (QWidget *w : campi) {
+        w->setFocus(Qt::OtherFocusReason);
+        QWidget *dentro = QApplication::focusWidget();
+        QTest::keyClick(dentro, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != dentro, qPrintable(w->objectName() + QStringLiteral(" Tab")));
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dentro, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(QApplication::focusWidget() != dentro, qPrintable(w->objectName() + QStringLiteral(" Shift+Tab")));
+    }
+    c->txtCodFisc->setFocus();
+    QTest::keyClick(c->txtCodFisc, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c->txtTessera);
+    QTest::keyClick(c->txtTessera, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), c->txtCodFisc);
+    c->txtPartitaIva->setFocus();
+    QTest::keyClick(c->txtPartitaIva, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c->txtVaccinazioni);
+
+    // Esc from the field of each check dialog opened by the card.
+    for (QAbstractButton *apri : {static_cast<QAbstractButton *>(c->btnPartitaIva), static_cast<QAbstractButton *>(c->btnCodFisc)}) {
+        bool chiuso = false;
+        Modale::intercetta([&](QDialog *d) {
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QWidget *campo = QApplication::focusWidget();
+            QVERIFY(qobject_cast<QLineEdit *>(campo));
+            QTest::keyClick(campo, Qt::Key_Escape);
+            chiuso = !d->isVisible();
+        });
+        QTest::mouseClick(apri, Qt::LeftButton);
+        QVERIFY2(chiuso, qPrintable(apri->objectName()));
+    }
+    QVERIFY(Messaggi::registro().isEmpty());
+}
+
+// Fields with a button beside them line up with their neighbours: same
+// top, same height, captions on one line.
+void TestClienti::righeAllineate()
+{
+    const QList<QPair<QWidget *, QWidget *>> coppie = {{c->txtEmail, c->txtFax},
+                                                       {c->txtCodFisc, c->txtTessera},
+                                                       {c->txtPartitaIva, c->txtGruppo},
+                                                       {c->txtPartitaIva, c->txtVaccinazioni}};
+    for (const auto &[campo, vicino] : coppie) {
+        const QString chi = campo->objectName() + QLatin1Char('/') + vicino->objectName();
+        QCOMPARE(campo->height(), vicino->height());
+        QVERIFY2(campo->mapTo(c, QPoint()).y() == vicino->mapTo(c, QPoint()).y(), qPrintable(chi));
+        auto *d1 = c->findChild<QLabel *>(QStringLiteral("tit") + campo->objectName().mid(3));
+        auto *d2 = c->findChild<QLabel *>(QStringLiteral("tit") + vicino->objectName().mid(3));
+        QVERIFY2(d1 && d2 && d1->mapTo(c, QPoint()).y() == d2->mapTo(c, QPoint()).y(), qPrintable(chi));
+    }
+}
+
+void TestClienti::suggerimenti_data()
+{
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("cmdNuovo") << "cmdNuovo" << "Prepara la schermata per la registrazione di una nuova scheda.";
+    QTest::newRow("cmdDuplica") << "cmdDuplica"
+                                << "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati "
+                                   "correnti.";
+    QTest::newRow("cmdSalva") << "cmdSalva" << "Salva la scheda corrente in archivio.";
+    QTest::newRow("cmdFile") << "cmdFile" << "Allega file alla scheda corrente.";
+    QTest::newRow("cmdCartella") << "cmdCartella" << "Gestisci la cartella associata al paziente.";
+    QTest::newRow("cmdTrova") << "cmdTrova" << "Trova una scheda in archivio.";
+    QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la scheda corrente.";
+    QTest::newRow("cmdPDF") << "cmdPDF" << "Esporta la scheda in formato PDF.";
+    QTest::newRow("cmdRicontatta") << "cmdRicontatta" << "Visualizza il riepilogo dei pazienti da ricontattare.";
+    QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta le schede in archivio in un file di Microsoft Excel.";
+    QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la guida in linea.";
+    QTest::newRow("cmdEsci") << "cmdEsci" << "Esci dalla schermata di lavoro corrente.";
+    QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
+    QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
+    QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
+    QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
+    QTest::newRow("btnEmail") << "btnEmail" << "Invia una e-mail all'indirizzo indicato.";
+    QTest::newRow("btnCodFisc") << "btnCodFisc" << "Controlla il codice fiscale.";
+    QTest::newRow("btnPartitaIva") << "btnPartitaIva" << "Controlla il numero di partita IVA.";
+    QTest::newRow("chkRicontatta") << "chkRicontatta"
+                                   << QStringLiteral("Annota che il paziente è da ricontattare per questioni in "
+                                                     "sospeso.");
+}
+
+// Each control's hint, shown by moving the pointer onto it from the
+// background (the band starts empty every time). A shortcut shown after
+// the hint is allowed.
+void TestClienti::suggerimenti()
+{
+    QFETCH(QString, controllo);
+    QFETCH(QString, testo);
+    auto *w = c->findChild<QWidget *>(controllo);
+    QVERIFY(w);
+    QTest::mouseMove(c->panInfo, QPoint(2, 2));
+    QTRY_COMPARE(c->panInfo->text(), QString());
+    QTest::mouseMove(w, w->rect().center());
+    QTRY_VERIFY(!c->panInfo->text().isEmpty());
+    const QString mostrato = c->panInfo->text();
+    QVERIFY2(mostrato == testo || (mostrato.startsWith(testo + QLatin1Char(' ')) && mostrato.endsWith(QLatin1Char(')'))),
+             qPrintable(mostrato));
 }
 
 void TestClienti::invioSpostaIlFuoco()
