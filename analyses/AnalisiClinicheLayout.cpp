@@ -142,6 +142,7 @@ void TfrmAnalisiCliniche::costruisci()
     txtEsito->setCompleter(nullptr);
     txtEsito->lineEdit()->setMaxLength(A::tracciato().larghezza(A::Esito));
     txtEsito->setCurrentIndex(-1);
+    txtEsito->lineEdit()->setAccessibleName(QStringLiteral("Esito")); // the edit that takes the typing
     txtCommento = campo(grpAnalisi, "txtCommento", A::Commento);
     txtFirmatario = campo(grpAnalisi, "txtFirmatario", A::Firmatario);
     txtNote = campo(grpAnalisi, "txtNote", A::Note);

@@ -85,9 +85,9 @@ void TfrmTrovaAnalisi::costruisci()
     centroGriglia->addLayout(griglia);
     centroGriglia->addStretch(2);
 
-    lblConta = new QLabel(QStringLiteral("0"), panAvvio);
-    lblConta->setObjectName(QStringLiteral("lblConta"));
-    lblConta->hide();
+    // The count is program state: hidden, and silent for accessibility.
+    lblConta = Finestre::etichettaNascosta(panAvvio, QStringLiteral("lblConta"));
+    lblConta->setText(QStringLiteral("0"));
     lblAttendere = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));

@@ -40,7 +40,9 @@ QVBoxLayout *blocco(QWidget *padre, const QString &didascalia, QWidget *campo, Q
         auto *h = new QHBoxLayout;
         h->setSpacing(4);
         h->addWidget(campo, 1);
-        h->addWidget(accanto);
+        // Centred, so that the button's own height does not cap the row's:
+        // the field keeps the height of its neighbours.
+        h->addWidget(accanto, 0, Qt::AlignVCenter);
         v->addLayout(h);
     } else {
         v->addWidget(campo);
@@ -177,8 +179,13 @@ void TfrmClienti::costruisci()
     chkRicontatta->setCursor(Qt::PointingHandCursor);
 
     // The two province lists share the caption "Prov.": name them apart.
-    txtProvNasc->setAccessibleName(QStringLiteral("Provincia di nascita"));
-    txtProvRes->setAccessibleName(QStringLiteral("Provincia di residenza"));
+    // The edit inside each list is what takes the focus and the typing: it
+    // carries the same name as its list.
+    for (auto [lista, nome] : {std::pair{txtProvNasc, QStringLiteral("Provincia di nascita")},
+                               std::pair{txtProvRes, QStringLiteral("Provincia di residenza")}}) {
+        lista->setAccessibleName(nome);
+        lista->lineEdit()->setAccessibleName(nome);
+    }
     for (QLineEdit *x : {txtDataNasc, txtSesso, txtGruppo})
         x->setAlignment(Qt::AlignCenter);
     txtDataNasc->setFixedWidth(120);

@@ -1,6 +1,7 @@
 #include "shell/Pitture.h"
 
 #include <QLinearGradient>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -249,13 +250,26 @@ QPixmap banner(const QString &titolo, const QString &sottotitolo, QSize d)
     p.setFont(f);
     p.setPen(Qt::white);
     QRect testo(lato + 20, 4, d.width() - lato - 28, d.height() / 2 + 6);
+    p.setFont(adatta(f, titolo, testo.width()));
     p.drawText(testo, Qt::AlignLeft | Qt::AlignBottom, titolo);
     f.setBold(false);
     f.setPixelSize(int(d.height() * 0.18));
-    p.setFont(f);
-    p.drawText(QRect(lato + 22, d.height() / 2 + 12, d.width() - lato - 30, d.height() / 2 - 14),
-               Qt::AlignLeft | Qt::AlignTop, sottotitolo);
+    const QRect sotto(lato + 22, d.height() / 2 + 12, d.width() - lato - 30, d.height() / 2 - 14);
+    p.setFont(adatta(f, sottotitolo, sotto.width()));
+    p.drawText(sotto, Qt::AlignLeft | Qt::AlignTop, sottotitolo);
     return pm;
+}
+
+QFont adatta(QFont carattere, const QString &testo, int larghezza, int minimo)
+{
+    int px = carattere.pixelSize() > 0 ? carattere.pixelSize() : QFontMetrics(carattere).height();
+    for (; px > minimo; --px) {
+        carattere.setPixelSize(px);
+        if (QFontMetrics(carattere).horizontalAdvance(testo) <= larghezza)
+            return carattere;
+    }
+    carattere.setPixelSize(minimo);
+    return carattere;
 }
 
 QPixmap logoAccesso(QSize d)

@@ -84,6 +84,7 @@ private slots:
     void testoInseritoFiltrato();
     void codFiscIncollatoSalvato();
     void nessunaTrappolaDiTastiera();
+    void righeAllineate();
     void suggerimenti_data();
     void suggerimenti();
     void invioSpostaIlFuoco();
@@ -601,6 +602,24 @@ void TestClienti::nessunaTrappolaDiTastiera()
         QVERIFY2(chiuso, qPrintable(apri->objectName()));
     }
     QVERIFY(Messaggi::registro().isEmpty());
+}
+
+// Fields with a button beside them line up with their neighbours: same
+// top, same height, captions on one line.
+void TestClienti::righeAllineate()
+{
+    const QList<QPair<QWidget *, QWidget *>> coppie = {{c->txtEmail, c->txtFax},
+                                                       {c->txtCodFisc, c->txtTessera},
+                                                       {c->txtPartitaIva, c->txtGruppo},
+                                                       {c->txtPartitaIva, c->txtVaccinazioni}};
+    for (const auto &[campo, vicino] : coppie) {
+        const QString chi = campo->objectName() + QLatin1Char('/') + vicino->objectName();
+        QCOMPARE(campo->height(), vicino->height());
+        QVERIFY2(campo->mapTo(c, QPoint()).y() == vicino->mapTo(c, QPoint()).y(), qPrintable(chi));
+        auto *d1 = c->findChild<QLabel *>(QStringLiteral("tit") + campo->objectName().mid(3));
+        auto *d2 = c->findChild<QLabel *>(QStringLiteral("tit") + vicino->objectName().mid(3));
+        QVERIFY2(d1 && d2 && d1->mapTo(c, QPoint()).y() == d2->mapTo(c, QPoint()).y(), qPrintable(chi));
+    }
 }
 
 void TestClienti::suggerimenti_data()

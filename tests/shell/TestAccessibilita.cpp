@@ -1,5 +1,8 @@
 // Every control of every screen can be reached and spoken: inputs and
 // buttons have an accessible name, enabled buttons take the focus from Tab.
+#include "analyses/TrovaAnalisi.h"
+#include "patients/TrovaClienti.h"
+#include "reports/TrovaReferti.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
 #include "app/Instradamento.h"
@@ -15,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -25,6 +29,7 @@ class TestAccessibilita : public QObject
 private slots:
     void initTestCase() { Supporto::preparaApplicazione(); }
     void schermi();
+    void etichetteDiStatoMute();
 };
 
 static QStringList muti(QWidget *schermo)
@@ -34,7 +39,7 @@ static QStringList muti(QWidget *schermo)
     for (QWidget *w : figli) {
         const bool controllo = qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w)
                                || qobject_cast<QComboBox *>(w)
-                               || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
+                               || qobject_cast<QLineEdit *>(w); // the edit inside a list included
         if (!controllo || w->isHidden())
             continue;
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
@@ -71,6 +76,37 @@ void TestAccessibilita::schermi()
     prova.setObjectName(QStringLiteral("prova"));
     (new QLineEdit(&prova))->setObjectName(QStringLiteral("txtSenzaNome"));
     QCOMPARE(muti(&prova), QStringList{QStringLiteral("prova.txtSenzaNome")});
+}
+
+// Hidden labels that carry program state (caller tags, counts, attachment
+// names) show accessibility clients an invisible node without text.
+void TestAccessibilita::etichetteDiStatoMute()
+{
+    Supporto::CartellaProva cartella;
+    Supporto::SchermiProva schermi;
+    QList<QWidget *> finestre = QApplication::topLevelWidgets();
+    TfrmTrovaClienti trovaClienti;
+    TfrmTrovaAnalisi trovaAnalisi;
+    TfrmTrovaReferti trovaReferti;
+    finestre << &trovaClienti << &trovaAnalisi << &trovaReferti;
+    int viste = 0;
+    for (QWidget *f : finestre) {
+        for (QLabel *l : f->findChildren<QLabel *>()) {
+            const QString n = l->objectName();
+            if (n != QLatin1String("lblMemory") && n != QLatin1String("lblConta") && !n.startsWith(QLatin1String("lblFile"))
+                && !n.startsWith(QLatin1String("lblDesc")))
+                continue;
+            l->setText(QStringLiteral("segreto"));
+            ++viste;
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(a);
+            const QString chi = f->objectName() + QLatin1Char('.') + n;
+            QVERIFY2(a->text(QAccessible::Name).isEmpty() && a->text(QAccessible::Value).isEmpty(), qPrintable(chi));
+            QVERIFY2(a->state().invisible, qPrintable(chi));
+        }
+    }
+    QVERIFY(viste >= 3);
+    QVERIFY(trovaClienti.findChild<QLabel *>(QStringLiteral("lblConta")));
 }
 
 QTEST_MAIN(TestAccessibilita)

@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ private slots:
     void senzaPulsanteDiUscitaRestaAperto();
     void calendarioConEtichettaIgnota();
     void passwordDimensioneFissa();
+    void bannerInteri();
 
 private:
     std::unique_ptr<Supporto::CartellaProva> m_cartella;
@@ -207,6 +209,29 @@ void TestDialoghi::passwordDimensioneFissa()
         QVERIFY(d->size() == d->minimumSize());
         QVERIFY(!d->isSizeGripEnabled());
         d->hide();
+    }
+}
+
+// The banners' texts are shrunk to fit: nothing white (the text) reaches
+// the right end of the text area (8 pixels from the edge), where a text
+// too long would be cut.
+void TestDialoghi::bannerInteri()
+{
+    TfrmInfo info;
+    TfrmCodFisc codFisc;
+    TfrmPartitaIva partitaIva;
+    for (QWidget *d : {static_cast<QWidget *>(&info), static_cast<QWidget *>(&codFisc),
+                       static_cast<QWidget *>(&partitaIva)}) {
+        auto *logo = d->findChild<QLabel *>(QStringLiteral("imgLogo"));
+        QVERIFY(logo);
+        const QImage img = logo->pixmap().toImage();
+        QVERIFY(!img.isNull());
+        int bianchi = 0;
+        for (int x = img.width() - 12; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) > 225)
+                    ++bianchi;
+        QVERIFY2(bianchi == 0, qPrintable(d->objectName()));
     }
 }
 

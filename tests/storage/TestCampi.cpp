@@ -12,6 +12,8 @@ class TestCampi : public QObject
     Q_OBJECT
 private slots:
     void codicePagina();
+    void codicePagina80_9F_data();
+    void codicePagina80_9F();
     void testo();
     void ordineLista_data();
     void ordineLista();
@@ -39,6 +41,56 @@ void TestCampi::codicePagina()
     QCOMPARE(Cp1252::decodifica("\x80\x9C\x81"), QStringLiteral("€œ\u0081"));
     // Outside the code page: one documented replacement.
     QCOMPARE(Cp1252::codifica(QStringLiteral("a\u0394b\u4E2D")), QByteArray("a?b?"));
+}
+
+// Every byte of 0x80-0x9F against its character, both ways (the five
+// bytes the code page leaves undefined keep their own code).
+void TestCampi::codicePagina80_9F_data()
+{
+    QTest::addColumn<uchar>("byte");
+    QTest::addColumn<char16_t>("carattere");
+    QTest::newRow("80") << uchar(0x80) << char16_t(0x20AC);
+    QTest::newRow("81") << uchar(0x81) << char16_t(0x0081);
+    QTest::newRow("82") << uchar(0x82) << char16_t(0x201A);
+    QTest::newRow("83") << uchar(0x83) << char16_t(0x0192);
+    QTest::newRow("84") << uchar(0x84) << char16_t(0x201E);
+    QTest::newRow("85") << uchar(0x85) << char16_t(0x2026);
+    QTest::newRow("86") << uchar(0x86) << char16_t(0x2020);
+    QTest::newRow("87") << uchar(0x87) << char16_t(0x2021);
+    QTest::newRow("88") << uchar(0x88) << char16_t(0x02C6);
+    QTest::newRow("89") << uchar(0x89) << char16_t(0x2030);
+    QTest::newRow("8A") << uchar(0x8A) << char16_t(0x0160);
+    QTest::newRow("8B") << uchar(0x8B) << char16_t(0x2039);
+    QTest::newRow("8C") << uchar(0x8C) << char16_t(0x0152);
+    QTest::newRow("8D") << uchar(0x8D) << char16_t(0x008D);
+    QTest::newRow("8E") << uchar(0x8E) << char16_t(0x017D);
+    QTest::newRow("8F") << uchar(0x8F) << char16_t(0x008F);
+    QTest::newRow("90") << uchar(0x90) << char16_t(0x0090);
+    QTest::newRow("91") << uchar(0x91) << char16_t(0x2018);
+    QTest::newRow("92") << uchar(0x92) << char16_t(0x2019);
+    QTest::newRow("93") << uchar(0x93) << char16_t(0x201C);
+    QTest::newRow("94") << uchar(0x94) << char16_t(0x201D);
+    QTest::newRow("95") << uchar(0x95) << char16_t(0x2022);
+    QTest::newRow("96") << uchar(0x96) << char16_t(0x2013);
+    QTest::newRow("97") << uchar(0x97) << char16_t(0x2014);
+    QTest::newRow("98") << uchar(0x98) << char16_t(0x02DC);
+    QTest::newRow("99") << uchar(0x99) << char16_t(0x2122);
+    QTest::newRow("9A") << uchar(0x9A) << char16_t(0x0161);
+    QTest::newRow("9B") << uchar(0x9B) << char16_t(0x203A);
+    QTest::newRow("9C") << uchar(0x9C) << char16_t(0x0153);
+    QTest::newRow("9D") << uchar(0x9D) << char16_t(0x009D);
+    QTest::newRow("9E") << uchar(0x9E) << char16_t(0x017E);
+    QTest::newRow("9F") << uchar(0x9F) << char16_t(0x0178);
+}
+
+void TestCampi::codicePagina80_9F()
+{
+    QFETCH(uchar, byte);
+    QFETCH(char16_t, carattere);
+    const QByteArray b(1, char(byte));
+    QCOMPARE(Cp1252::decodifica(b), QString(QChar(carattere)));
+    QCOMPARE(Cp1252::codifica(QString(QChar(carattere))), b);
+    QCOMPARE(Cp1252::byteDi(QChar(carattere)), char(byte));
 }
 
 void TestCampi::testo()
