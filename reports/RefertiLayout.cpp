@@ -394,6 +394,19 @@ void TfrmReferti::collega()
         connect(m_campi[i], &QLineEdit::returnPressed, dopo, [dopo] { dopo->setFocus(Qt::TabFocusReason); });
     }
 
+    // A field that does not have the focus shows the start of its text, not
+    // the tail where typing or loading a record left the cursor.
+    for (QLineEdit *e : m_campi) {
+        connect(e, &QLineEdit::textChanged, e, [e] {
+            if (!e->hasFocus())
+                e->setCursorPosition(0);
+        });
+        connect(e, &QLineEdit::editingFinished, e, [e] {
+            if (!e->hasFocus())
+                e->setCursorPosition(0);
+        });
+    }
+
     // Highlight frames.
     for (QLineEdit *e : m_campi)
         Evidenzia::collega(e, QStringLiteral("eff") + e->objectName().mid(3));

@@ -798,6 +798,15 @@ void TestReferti::impaginazione()
     for (QLineEdit *e : r->findChildren<QLineEdit *>())
         if (e->isVisible())
             QVERIFY2(e->width() >= 40, qPrintable(e->objectName()));
+    // A long text shows its start once the field is left, and when it
+    // arrives from a record or the settings.
+    digita(r->txtTipologia, QStringLiteral("Visita cardiologica con elettrocardiogramma e prova da sforzo"));
+    QVERIFY(r->txtTipologia->cursorPosition() > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(r->txtTipologia->cursorPosition(), 0);
+    r->txtPaziente->setFocus();
+    r->txtStudioMedico->setText(QStringLiteral("Studio Medico Associato di Cardiologia e Medicina Interna"));
+    QCOMPARE(r->txtStudioMedico->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestReferti)
