@@ -397,7 +397,7 @@ void TfrmReferti::collega()
     // A field that does not have the focus shows the start of its text, not
     // the tail where typing or loading a record left the cursor.
     for (QLineEdit *e : m_campi) {
-        connect(e, &QLineEdit::textChanged, e, [e] {
+        connect(e, &QLineEdit::cursorPositionChanged, e, [e] {
             if (!e->hasFocus())
                 e->setCursorPosition(0);
         });

@@ -805,8 +805,10 @@ void TestReferti::impaginazione()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(r->txtTipologia->cursorPosition(), 0);
     r->txtPaziente->setFocus();
-    r->txtStudioMedico->setText(QStringLiteral("Studio Medico Associato di Cardiologia e Medicina Interna"));
-    QCOMPARE(r->txtStudioMedico->cursorPosition(), 0);
+    for (int volta = 0; volta < 2; ++volta) { // the second time with the same text
+        r->txtStudioMedico->setText(QStringLiteral("Studio Medico Associato di Cardiologia e Medicina Interna"));
+        QCOMPARE(r->txtStudioMedico->cursorPosition(), 0);
+    }
 }
 
 QTEST_MAIN(TestReferti)
