@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,22 @@ QHBoxLayout *conPulsanti(QWidget *campo, std::initializer_list<QWidget *> pulsan
     return h;
 }
 
+// Leaving a field (but not for its own context menu) brings its cursor
+// back to the start.
+class InizioTesto : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+            static_cast<QLineEdit *>(o)->setCursorPosition(0);
+        return false;
+    }
+};
+
 } // namespace
 
 void TfrmReferti::costruisci()
@@ -88,7 +105,12 @@ void TfrmReferti::costruisci()
         "QGroupBox#grpSezioni QPushButton { text-align: left; padding: 3px 8px; min-height: 26px; font-weight: normal; }"
         "QGroupBox#grpSezioni QPushButton:checked { background: #1f4e8c; color: white; border: 1px solid #1f4e8c;"
         " border-radius: 3px; }"
-        "QLabel#lblPosizione { font-weight: bold; font-size: 13pt; color: #1f4e8c; }"));
+        "QLabel#lblPosizione { font-weight: bold; font-size: 13pt; color: #1f4e8c; }"
+        // The keyboard's focus must show on every button.
+        "QFrame#panPulsanti QPushButton:focus, QGroupBox#grpSezioni QPushButton:focus { border: 2px solid #e0a800;"
+        " border-radius: 4px; background: #fff6d6; color: #1a1a1a; }"
+        "QGroupBox#grpSezioni QPushButton:checked:focus { background: #1f4e8c; color: white; }"
+        "QToolButton:focus { border: 2px solid #e0a800; border-radius: 4px; background: #fff6d6; }"));
 
     auto *panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -396,15 +418,13 @@ void TfrmReferti::collega()
 
     // A field that does not have the focus shows the start of its text, not
     // the tail where typing or loading a record left the cursor.
+    auto *inizio = new InizioTesto(this);
     for (QLineEdit *e : m_campi) {
         connect(e, &QLineEdit::cursorPositionChanged, e, [e] {
             if (!e->hasFocus())
                 e->setCursorPosition(0);
         });
-        connect(e, &QLineEdit::editingFinished, e, [e] {
-            if (!e->hasFocus())
-                e->setCursorPosition(0);
-        });
+        e->installEventFilter(inizio);
     }
 
     // Highlight frames.

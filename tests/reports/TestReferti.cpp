@@ -804,6 +804,12 @@ void TestReferti::impaginazione()
     QVERIFY(r->txtTipologia->cursorPosition() > 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(r->txtTipologia->cursorPosition(), 0);
+    // Passing through with Tab selects the whole text, cursor at the end.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), r->txtTipologia);
+    QVERIFY(r->txtTipologia->cursorPosition() > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(r->txtTipologia->cursorPosition(), 0);
     r->txtPaziente->setFocus();
     for (int volta = 0; volta < 2; ++volta) { // the second time with the same text
         r->txtStudioMedico->setText(QStringLiteral("Studio Medico Associato di Cardiologia e Medicina Interna"));
