@@ -7,7 +7,6 @@
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
 #include "shell/PannelloInfo.h"
-#include "shell/Pitture.h"
 #include "shell/RegoleCampo.h"
 #include "shell/SchedaCard.h"
 
@@ -343,13 +342,9 @@ void TfrmReferti::costruisci()
     lblInizio = Finestre::etichettaNascosta(this, QStringLiteral("lblInizio"));
     lblSolare = Finestre::etichettaNascosta(this, QStringLiteral("lblSolare"));
 
-    auto *imgTitolo = new QLabel(this);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(Pitture::banner(QStringLiteral("Emissione Referti"),
-                                         QStringLiteral("Referti medici dello studio, un archivio per ogni anno"),
-                                         QSize(1340, 50)));
-    imgTitolo->setMinimumWidth(200);
-    imgTitolo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The title band, drawn again at the window's width.
+    QLabel *imgTitolo = Finestre::intestazione(this, QStringLiteral("Emissione Referti"),
+                                               QStringLiteral("Referti medici dello studio, un archivio per ogni anno"));
 
     auto *fondo = new QHBoxLayout;
     fondo->setSpacing(4);
