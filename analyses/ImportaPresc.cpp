@@ -1,5 +1,6 @@
 #include "analyses/ImportaPresc.h"
 
+#include "analyses/ListaPresc.h"
 #include "printing/StampaLista.h"
 #include "shell/Evidenzia.h"
 #include "shell/FigureScheda.h"
@@ -45,7 +46,7 @@ TfrmImportaPresc::TfrmImportaPresc(QWidget *parent)
     lstRecords = new ListaFissa(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setAccessibleName(QStringLiteral("Esami frequenti"));
-    lstRecords->setMinimumSize(900, 360);
+    TfrmListaPresc::larghezzaElenco(lstRecords, 360);
     lstRecords->larghezzaVoci(1500);
     lstRecords->condividiRicerca(&ricercaDelProgramma());
     lblRigo03 = rigo(this, "lblRigo03", QStringLiteral(

@@ -10,11 +10,15 @@
 #include "storage/Testo.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
+
+#include <algorithm>
 
 using namespace EsamiFrequenti;
 
@@ -44,7 +48,7 @@ TfrmListaPresc::TfrmListaPresc(QWidget *parent)
     lstRecords = new ListaFissa(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setAccessibleName(QStringLiteral("Esami frequenti"));
-    lstRecords->setMinimumSize(900, 320);
+    larghezzaElenco(lstRecords, 320);
     lstRecords->larghezzaVoci(1500);
     lblRigo03 = new QLabel(QStringLiteral(
         "Per rimuovere un esame dall'elenco, selezionarlo con un clic e premere il pulsante Elimina voce "
@@ -157,4 +161,13 @@ void TfrmListaPresc::btnChiudiClick()
         return;
     }
     accept();
+}
+
+void TfrmListaPresc::larghezzaElenco(ListaFissa *lista, int altezza)
+{
+    // The whole line and a character to spare, the scroll bar and the frame;
+    // no wider than a 1366 pixel screen leaves room for.
+    const int riga = QFontMetrics(lista->font()).horizontalAdvance(QLatin1Char('M')) * (EsamiFrequenti::LunghezzaRiga + 1);
+    const int w = riga + lista->verticalScrollBar()->sizeHint().width() + 2 * lista->frameWidth();
+    lista->setMinimumSize(std::clamp(w, 900, 1240), altezza);
 }

@@ -30,6 +30,10 @@ public:
     void btnStampaClick();
     void btnChiudiClick();
 
+    // Wide enough for a whole entry line where the screen allows it; the
+    // import screen uses it too.
+    static void larghezzaElenco(ListaFissa *lista, int altezza);
+
 protected:
     void showEvent(QShowEvent *e) override;
 };

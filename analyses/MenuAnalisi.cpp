@@ -52,6 +52,13 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
 
     btnSeleziona = Finestre::pulsante(this, QStringLiteral("btnSeleziona"), QStringLiteral("Seleziona paziente"));
     btnApri = Finestre::pulsante(this, QStringLiteral("btnApri"), QStringLiteral("Registra analisi cliniche"));
+    // The keyboard's focus shows plainly on the two buttons.
+    for (QPushButton *b : {btnSeleziona, btnApri})
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { padding: 5px 22px; border: 1px solid #8a9bb0; border-radius: 4px; background: #f4f6f9; }"
+            "QPushButton:hover { background: #e4edf7; }"
+            "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; }"
+            "QPushButton:disabled { color: #a0a8b0; background: #eef0f2; border-color: #c8d0d8; }"));
     btnApri->setEnabled(false);
     imgFrecciaSeleziona = new QLabel(QStringLiteral("\u27A4"), this);
     imgFrecciaSeleziona->setObjectName(QStringLiteral("imgFrecciaSeleziona"));
@@ -135,6 +142,10 @@ void TfrmMenuAnalisi::btnSelezionaClick()
             txtCodFisc->setText(SchedaPaziente::leggi(r.constData(), TSchedaPaziente::CodFisc));
         });
     });
+    // With a patient chosen the next step is the card: the focus goes there,
+    // as the arrow shows.
+    if (btnApri->isEnabled())
+        btnApri->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmMenuAnalisi::btnApriClick()

@@ -109,9 +109,11 @@ void TestMenuAnalisi::sceltaEApertura()
     QVERIFY(!m->imgFrecciaSeleziona->isVisibleTo(m));
     const QStringList prima = tuttiIFile();
 
-    QTest::mouseClick(m->btnApri, Qt::LeftButton);
+    // The focus waits on the button that opens the card: Enter opens it.
+    QCOMPARE(QApplication::focusWidget(), m->btnApri);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     TfrmAnalisiCliniche *c = Schermi::analisiCliniche();
-    QVERIFY(c->isVisible());
+    QTRY_VERIFY(c->isVisible());
     QVERIFY(!m->isVisible());
     QVERIFY(Messaggi::registro().isEmpty());
     QCOMPARE(c->percorsoArchivio(),
