@@ -83,7 +83,11 @@ void TfrmAnalisiCliniche::costruisci()
         "QLineEdit#txtDataRef, QLineEdit#txtData { background: #fffdf2; }"
         "QFrame#panPulsanti { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e3efdc, stop:1 #cfe2c4);"
         " border: 1px solid #a9c49b; border-radius: 6px; }"
-        "QFrame#panPulsanti QPushButton { padding: 3px 8px; min-height: 30px; }"
+        "QFrame#panPulsanti QPushButton { padding: 3px 5px; min-height: 30px; }"
+        // The keyboard's focus must show on every button.
+        "QFrame#panPulsanti QPushButton:focus { border: 2px solid #e0a800; border-radius: 4px; background: #fff6d6;"
+        " outline: none; }"
+        "QToolButton:focus { border: 2px solid #e0a800; border-radius: 4px; background: #fff6d6; }"
         "QLabel#lblPosizione { font-weight: bold; font-size: 13pt; color: #2f6b1f; }"));
 
     lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
@@ -216,18 +220,18 @@ void TfrmAnalisiCliniche::costruisci()
     cmdTrova = grande(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), FigureScheda::figura(Figura::Trova, 24));
     cmdFile = grande(QStringLiteral("cmdFile"), QStringLiteral("Allega file"), FigureScheda::figura(Figura::Allega, 24));
     cmdStampa = grande(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), FigureScheda::figura(Figura::Stampa, 24));
-    fila->addSpacing(10);
+    fila->addSpacing(6);
     cmdPrimo = freccia(QStringLiteral("cmdPrimo"), Figura::Primo, QStringLiteral("Prima scheda"));
     cmdIndietro = freccia(QStringLiteral("cmdIndietro"), Figura::Indietro, QStringLiteral("Scheda precedente"));
     lblPosizione = new QLabel(panPulsanti);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
     lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setMinimumWidth(70);
+    lblPosizione->setMinimumWidth(56);
     fila->addWidget(lblPosizione);
     cmdAvanti = freccia(QStringLiteral("cmdAvanti"), Figura::Avanti, QStringLiteral("Scheda successiva"));
     cmdUltimo = freccia(QStringLiteral("cmdUltimo"), Figura::Ultimo, QStringLiteral("Ultima scheda"));
-    fila->addSpacing(10);
+    fila->addSpacing(6);
     cmdEsporta = grande(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), FigureScheda::figura(Figura::Esporta, 24));
     cmdListino = grande(QStringLiteral("cmdListino"), QStringLiteral("Allarmanti"), triangolo(24));
     cmdListino->setAccessibleName(QStringLiteral("Risultati allarmanti"));

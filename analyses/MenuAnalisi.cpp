@@ -57,7 +57,7 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
         b->setStyleSheet(QStringLiteral(
             "QPushButton { padding: 5px 22px; border: 1px solid #8a9bb0; border-radius: 4px; background: #f4f6f9; }"
             "QPushButton:hover { background: #e4edf7; }"
-            "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; }"
+            "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; outline: none; }"
             "QPushButton:disabled { color: #a0a8b0; background: #eef0f2; border-color: #c8d0d8; }"));
     btnApri->setEnabled(false);
     imgFrecciaSeleziona = new QLabel(QStringLiteral("\u27A4"), this);

@@ -48,7 +48,7 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     btnApriPreventivi->setStyleSheet(QStringLiteral(
         "QPushButton { padding: 5px 22px; border: 1px solid #8a9bb0; border-radius: 4px; background: #f4f6f9; }"
         "QPushButton:hover { background: #e4edf7; }"
-        "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; }"));
+        "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; outline: none; }"));
     imgGuida = Finestre::immagine(this, QStringLiteral("imgGuida"), Pitture::icona(Pitture::Icona::Guida, 32),
                                   QStringLiteral("Guida"));
     imgEsci = Finestre::immagine(this, QStringLiteral("imgEsci"), Pitture::icona(Pitture::Icona::Esci, 32),

@@ -107,7 +107,7 @@ void TfrmReferti::costruisci()
         "QLabel#lblPosizione { font-weight: bold; font-size: 13pt; color: #1f4e8c; }"
         // The keyboard's focus must show on every button.
         "QFrame#panPulsanti QPushButton:focus, QGroupBox#grpSezioni QPushButton:focus { border: 2px solid #e0a800;"
-        " border-radius: 4px; background: #fff6d6; color: #1a1a1a; }"
+        " border-radius: 4px; background: #fff6d6; color: #1a1a1a; outline: none; }"
         "QGroupBox#grpSezioni QPushButton:checked:focus { background: #1f4e8c; color: white; }"
         "QToolButton:focus { border: 2px solid #e0a800; border-radius: 4px; background: #fff6d6; }"));
 

@@ -92,6 +92,8 @@ private slots:
     void invioETabulazione();
     void pannelloEScorciatoie();
 
+    void impaginazione();
+
 private:
     QString archivio() const { return m_cartella->file(QStringLiteral("Analisi_Cliniche/Paziente_CF_ABCDEF12G34H567I.asl")); }
     QByteArray letto(int i) const { return Supporto::leggiFile(archivio()).mid(i * A::Dimensione, A::Dimensione); }
@@ -594,6 +596,28 @@ void TestAnalisiCliniche::pannelloEScorciatoie()
     QCOMPARE(c->lblPosizione->text(), QString());
     QCOMPARE(c->txtEsame->text(), QString());
     QCOMPARE(QApplication::focusWidget(), c->txtEsame);
+}
+
+void TestAnalisiCliniche::impaginazione()
+{
+    // The card fits a 1366x768 screen under a title bar: nothing outside the
+    // window, no field squeezed below a usable width.
+    const QSize minimo = c->minimumSizeHint().expandedTo(c->minimumSize());
+    QVERIFY2(minimo.width() <= 1366 && minimo.height() <= 740,
+             qPrintable(QStringLiteral("%1x%2").arg(minimo.width()).arg(minimo.height())));
+    c->showNormal();
+    c->resize(1366, 740);
+    QApplication::processEvents();
+    QCOMPARE(c->size(), QSize(1366, 740));
+    for (QWidget *w : c->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        const QRect q(w->mapTo(c, QPoint(0, 0)), w->size());
+        QVERIFY2(c->rect().contains(q), qPrintable(w->objectName()));
+    }
+    for (QLineEdit *e : c->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            QVERIFY2(e->width() >= 40, qPrintable(e->objectName()));
 }
 
 QTEST_MAIN(TestAnalisiCliniche)
