@@ -63,6 +63,10 @@ void TfrmAnalisiCliniche::collega()
                                      txtCodFisc};
     for (int i = 0; i + 1 < ordine.size(); ++i)
         setTabOrder(ordine[i], ordine[i + 1]);
+    // The frequent exams import sits between the exam and the result for
+    // Tab, and F4 opens it from anywhere on the card.
+    setTabOrder(txtEsame, btnImpEsame);
+    setTabOrder(btnImpEsame, txtRisultato);
 
     // Enter moves the focus along the card (the dates open the picker instead).
     const std::pair<QLineEdit *, QWidget *> invio[] = {
@@ -104,6 +108,7 @@ void TfrmAnalisiCliniche::collega()
     SchedaCard::scorciatoia(cmdNuovo, QKeySequence(Qt::CTRL | Qt::Key_N));
     SchedaCard::scorciatoia(cmdDuplica, QKeySequence(Qt::CTRL | Qt::Key_D));
     SchedaCard::scorciatoia(cmdSalva, QKeySequence(Qt::CTRL | Qt::Key_S));
+    SchedaCard::scorciatoia(btnImpEsame, QKeySequence(Qt::Key_F4));
     SchedaCard::scorciatoia(cmdTrova, QKeySequence(Qt::CTRL | Qt::Key_F));
     SchedaCard::scorciatoia(cmdStampa, QKeySequence(Qt::CTRL | Qt::Key_P));
     SchedaCard::scorciatoia(cmdPrimo, QKeySequence(Qt::ALT | Qt::Key_Home));

@@ -518,8 +518,15 @@ void TestAnalisiCliniche::importaEsameFrequente()
     QCOMPARE(c->txtUM->text(), QStringLiteral("mg/dl"));
     QCOMPARE(c->txtRife->text(), QStringLiteral("70-110"));
     // Unit and reference values empty in the entry empty the card's fields.
+    // From the keyboard: Tab from the exam reaches the import button, and F4
+    // opens the import wherever the focus is.
+    c->txtEsame->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c->btnImpEsame);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c->txtRisultato);
     Modale::intercetta(scegli(0));
-    QTest::mouseClick(c->btnImpEsame, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
     QCOMPARE(c->txtEsame->text(), QStringLiteral("Emocromo completo"));
     QCOMPARE(c->txtUM->text(), QString());
     QCOMPARE(c->txtRife->text(), QString());
@@ -543,7 +550,7 @@ void TestAnalisiCliniche::invioETabulazione()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), giro[i + 1]);
     }
-    const QList<QWidget *> tab = {c->txtNumRef, c->txtDataRef, c->txtData, c->txtEsame, c->txtRisultato,
+    const QList<QWidget *> tab = {c->txtNumRef, c->txtDataRef, c->txtData, c->txtEsame, c->btnImpEsame, c->txtRisultato,
                                   c->txtUM, c->txtRife, c->txtEsito, c->txtCommento, c->txtFirmatario,
                                   c->txtNote, c->chkAllarme, c->txtPaziente, c->txtCodFisc};
     c->txtNumRef->setFocus();
