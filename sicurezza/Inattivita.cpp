@@ -4,13 +4,14 @@
 #include "shell/Schermi.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <time.h>
 
 namespace {
 
@@ -19,7 +20,6 @@ class Sorvegliante : public QObject
 public:
     Sorvegliante()
     {
-        m_orologio.start();
         m_ultimo = ora();
         connect(&m_timer, &QTimer::timeout, this, &Sorvegliante::controlla);
     }
@@ -48,7 +48,14 @@ public:
         m_armato = false;
     }
 
-    qint64 ora() const { return m_orologio.elapsed() + m_spostamento; }
+    // Milliseconds of a clock that keeps counting while the computer sleeps:
+    // a machine left to sleep at the reception wakes up locked.
+    qint64 ora() const
+    {
+        timespec t{};
+        clock_gettime(CLOCK_BOOTTIME, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000 + m_spostamento;
+    }
 
     int m_minuti = 10;
     int m_sospensioni = 0;
@@ -159,7 +166,6 @@ private:
             m_fuoco->setFocus(Qt::OtherFocusReason);
     }
 
-    QElapsedTimer m_orologio;
     bool m_attivo = false;
     bool m_armato = false;
     QPointer<QWidget> m_finestra;

@@ -31,7 +31,7 @@ TfrmRipristino::TfrmRipristino(QWidget *parent)
     lstCopie = new ListaFissa(this);
     lstCopie->setObjectName(QStringLiteral("lstCopie"));
     lstCopie->setAccessibleName(QStringLiteral("Copie di sicurezza, dalla più recente"));
-    lstCopie->setMinimumSize(640, 260);
+    lstCopie->setMinimumSize(720, 260);
     auto *lblNota = new QLabel(
         QStringLiteral("I dati attuali non vengono cancellati: sono spostati nella cartella "
                        "Dati_sostituiti_aaaammgg_hhmmss, nella cartella del programma. Al termine del ripristino il "
