@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 class TestBlocco : public QObject
 {
@@ -33,6 +35,8 @@ private slots:
     void passwordErrataRifiutata_data();
     void passwordErrataRifiutata();
     void copreIlDialogoAperto();
+    void copreUnMessaggioVero();
+    void ogniSchermo();
     void tendinaApertaRichiusa();
     void esciChiedeConferma();
     void maiPrimaDelMenuNeConZero();
@@ -200,6 +204,58 @@ void TestBlocco::copreIlDialogoAperto()
     });
     QTest::mouseClick(c->cmdTrova, Qt::LeftButton);
     QVERIFY(visto);
+}
+
+void TestBlocco::copreUnMessaggioVero()
+{
+    // A real message box in its own event loop, as the program shows them.
+    schedaIniziata();
+    Messaggi::registra(false);
+    QPointer<QWidget> casella;
+    bool sotto = false, tornata = false;
+    QTimer::singleShot(0, this, [&] {
+        casella = QApplication::activeModalWidget();
+        QVERIFY(casella);
+        attendi(61);
+        QTRY_VERIFY(Inattivita::bloccato());
+        sotto = casella && casella->isVisible() && QApplication::activeModalWidget() == Inattivita::schermata();
+        sblocca(QStringLiteral("parolainiziale"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), casella.data());
+        tornata = casella->isVisible();
+        QTest::keyClick(casella, Qt::Key_Return);
+    });
+    Messaggi::informazione(Schermi::clienti(), QStringLiteral("Prova"));
+    Messaggi::registra(true);
+    QVERIFY(sotto);
+    QVERIFY(tornata);
+    QCOMPARE(Schermi::clienti()->txtPaziente->text(), QStringLiteral("Ross"));
+}
+
+void TestBlocco::ogniSchermo()
+{
+    // Run again by ctest on two screens (SCHERMI_ATTESI=2).
+    QCOMPARE(QGuiApplication::screens().size(), qEnvironmentVariableIntValue("SCHERMI_ATTESI") > 0
+                                                     ? qEnvironmentVariableIntValue("SCHERMI_ATTESI") : 1);
+    schedaIniziata();
+    attendi(61);
+    QTRY_VERIFY(Inattivita::bloccato());
+    QList<QScreen *> coperti;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if ((qobject_cast<TfrmBlocco *>(w) || qobject_cast<CoperturaBlocco *>(w)) && w->isVisible()) {
+            QCOMPARE(w->geometry(), w->screen()->geometry());
+            QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+            coperti << w->screen();
+        }
+    std::sort(coperti.begin(), coperti.end());
+    QList<QScreen *> schermi = QGuiApplication::screens();
+    std::sort(schermi.begin(), schermi.end());
+    QCOMPARE(coperti, schermi);
+    // The password is asked on the screen of the window the user was using.
+    QCOMPARE(Inattivita::schermata()->screen(), Schermi::clienti()->screen());
+    sblocca(QStringLiteral("parolainiziale"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<CoperturaBlocco *>(w) && !qobject_cast<TfrmBlocco *>(w));
 }
 
 void TestBlocco::tendinaApertaRichiusa()
