@@ -239,13 +239,8 @@ void TfrmAnalisiCliniche::costruisci()
 
     panInfo = PannelloInfo::crea(this, SchedaAnalisi::testoPronto);
 
-    auto *imgTitolo = new QLabel(this);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(Pitture::banner(QStringLiteral("Analisi Cliniche"),
-                                         QStringLiteral("Archivio delle analisi cliniche del paziente"),
-                                         QSize(1340, 50)));
-    imgTitolo->setMinimumWidth(200);
-    imgTitolo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel *imgTitolo = Finestre::intestazione(this, QStringLiteral("Analisi Cliniche"),
+                                               QStringLiteral("Archivio delle analisi cliniche del paziente"));
 
     auto *testa = new QHBoxLayout;
     testa->setSpacing(10);

@@ -100,6 +100,10 @@ void TfrmClienti::costruisci()
         "QGroupBox QLabel { font-weight: normal; color: #1a1a1a; }"
         "QGroupBox QCheckBox { font-weight: normal; color: #1a1a1a; }"
         "QGroupBox QLineEdit, QGroupBox QComboBox { font-weight: normal; font-size: 11pt; min-height: 25px; }"
+        // The small check buttons beside the fields show where the focus is.
+        "QGroupBox QPushButton:flat { border: 2px solid transparent; border-radius: 4px; }"
+        "QGroupBox QPushButton:flat:hover { background: #e3edf8; }"
+        "QGroupBox QPushButton:flat:focus { border-color: #e0b000; background: #fff8d6; }"
         "QFrame#panPulsanti { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #dce8f5, stop:1 #c7d9ee);"
         " border: 1px solid #9fb6d3; border-radius: 6px; }"
         "QFrame#panPulsanti QPushButton { text-align: left; padding: 3px 8px; min-height: 30px; }"
@@ -314,13 +318,8 @@ void TfrmClienti::costruisci()
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setMinimumWidth(80);
 
-    auto *imgTitolo = new QLabel(this);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(Pitture::banner(QStringLiteral("Anagrafica Pazienti"),
-                                         QStringLiteral("Archivio delle schede dei pazienti dello studio"),
-                                         QSize(1340, 50)));
-    imgTitolo->setMinimumWidth(200);
-    imgTitolo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QLabel *imgTitolo = Finestre::intestazione(this, QStringLiteral("Anagrafica Pazienti"),
+                                               QStringLiteral("Archivio delle schede dei pazienti dello studio"));
 
     auto *fondo = new QHBoxLayout;
     fondo->setSpacing(4);

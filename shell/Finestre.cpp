@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolButton>
 
@@ -185,11 +186,38 @@ protected:
 };
 } // namespace
 
+namespace {
+// The title band: its picture is drawn again at the band's own width, so it
+// spans the window whatever the screen size.
+class Intestazione : public QLabel
+{
+public:
+    Intestazione(QWidget *padre, const QString &titolo, const QString &sottotitolo)
+        : QLabel(padre), m_titolo(titolo), m_sottotitolo(sottotitolo)
+    {
+        setFixedHeight(altezza);
+        disegna(1340);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QLabel::resizeEvent(e);
+        if (width() != pixmap().width())
+            disegna(width());
+    }
+
+private:
+    static constexpr int altezza = 50;
+    void disegna(int larghezza) { setPixmap(Pitture::banner(m_titolo, m_sottotitolo, QSize(larghezza, altezza))); }
+    QString m_titolo, m_sottotitolo;
+};
+} // namespace
+
 QLabel *intestazione(QWidget *padre, const QString &titolo, const QString &sottotitolo)
 {
-    auto *l = new QLabel(padre);
+    auto *l = new Intestazione(padre, titolo, sottotitolo);
     l->setObjectName(QStringLiteral("imgTitolo"));
-    l->setPixmap(Pitture::banner(titolo, sottotitolo, QSize(1340, 50)));
     l->setAccessibleName(titolo);
     l->setMinimumWidth(200);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -85,6 +85,7 @@ private slots:
     void codFiscIncollatoSalvato();
     void nessunaTrappolaDiTastiera();
     void righeAllineate();
+    void intestazioneAllaLarghezza();
     void suggerimenti_data();
     void suggerimenti();
     void invioSpostaIlFuoco();
@@ -619,6 +620,19 @@ void TestClienti::righeAllineate()
         auto *d1 = c->findChild<QLabel *>(QStringLiteral("tit") + campo->objectName().mid(3));
         auto *d2 = c->findChild<QLabel *>(QStringLiteral("tit") + vicino->objectName().mid(3));
         QVERIFY2(d1 && d2 && d1->mapTo(c, QPoint()).y() == d2->mapTo(c, QPoint()).y(), qPrintable(chi));
+    }
+}
+
+// The title band spans the window on a wide screen too.
+void TestClienti::intestazioneAllaLarghezza()
+{
+    auto *titolo = c->findChild<QLabel *>(QStringLiteral("imgTitolo"));
+    QVERIFY(titolo);
+    for (int larghezza : {1366, 1920}) {
+        c->showNormal();
+        c->resize(larghezza, 1000);
+        QTRY_VERIFY(titolo->width() > larghezza - 100);
+        QTRY_COMPARE(titolo->pixmap().width(), titolo->width());
     }
 }
 
