@@ -44,6 +44,11 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
     txtAnnoPreventivi->setFixedWidth(90);
     titAnno->setBuddy(txtAnnoPreventivi);
     btnApriPreventivi = Finestre::pulsante(this, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"));
+    // Enter in the year field brings the focus here: it must show plainly.
+    btnApriPreventivi->setStyleSheet(QStringLiteral(
+        "QPushButton { padding: 5px 22px; border: 1px solid #8a9bb0; border-radius: 4px; background: #f4f6f9; }"
+        "QPushButton:hover { background: #e4edf7; }"
+        "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; }"));
     imgGuida = Finestre::immagine(this, QStringLiteral("imgGuida"), Pitture::icona(Pitture::Icona::Guida, 32),
                                   QStringLiteral("Guida"));
     imgEsci = Finestre::immagine(this, QStringLiteral("imgEsci"), Pitture::icona(Pitture::Icona::Esci, 32),
@@ -91,7 +96,9 @@ bool TfrmMenuReferti::eventFilter(QObject *o, QEvent *e)
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            btnApriPreventivi->setFocus();
+            // As Tab would: the button shows that it has the focus, and a
+            // second Enter presses it.
+            btnApriPreventivi->setFocus(Qt::TabFocusReason);
             return true;
         default:
             return false; // the field's character rule keeps digits only

@@ -281,7 +281,7 @@ void TfrmReferti::mostraSezione(int k)
     for (int i = 0; i < 6; ++i) {
         pannelli[i]->setVisible(i == k);
         titoli[i]->setVisible(i == k);
-        pulsantiSezione[i]->setVisible(i != k);
+        pulsantiSezione[i]->setChecked(i == k);
     }
     sezioni[k]->setFocus();
 }

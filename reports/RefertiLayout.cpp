@@ -12,6 +12,7 @@
 #include "shell/SchedaCard.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,6 +86,8 @@ void TfrmReferti::costruisci()
         " border: 1px solid #9fb6d3; border-radius: 6px; }"
         "QFrame#panPulsanti QPushButton { text-align: left; padding: 3px 8px; min-height: 30px; }"
         "QGroupBox#grpSezioni QPushButton { text-align: left; padding: 3px 8px; min-height: 26px; font-weight: normal; }"
+        "QGroupBox#grpSezioni QPushButton:checked { background: #1f4e8c; color: white; border: 1px solid #1f4e8c;"
+        " border-radius: 3px; }"
         "QLabel#lblPosizione { font-weight: bold; font-size: 13pt; color: #1f4e8c; }"));
 
     auto *panContainer = new QWidget(this);
@@ -174,14 +177,11 @@ void TfrmReferti::costruisci()
     riga(g1, didascalia(grpStudio, QStringLiteral("Luogo:"), txtLuogo), txtLuogo);
     riga(g1, didascalia(grpStudio, QStringLiteral("Referto n."), txtNumFatt), conPulsanti(txtNumFatt, {}, false));
     riga(g1, didascalia(grpStudio, QStringLiteral("Data emissione:"), txtData), conPulsanti(txtData, {impData}, false));
-    {
-        auto *ore = conPulsanti(txtOraInizio, {impOraInizio}, false);
-        ore->insertSpacing(ore->count() - 1, 16);
-        ore->insertWidget(ore->count() - 1, didascalia(grpStudio, QStringLiteral("Ora fine:"), txtOraFine));
-        ore->insertWidget(ore->count() - 1, txtOraFine);
-        ore->insertWidget(ore->count() - 1, impOraFine);
-        riga(g1, didascalia(grpStudio, QStringLiteral("Ora inizio:"), txtOraInizio), ore);
-    }
+    // One row each for the two times, and for the date of birth below, so
+    // that the three groups side by side fit a 1366 pixel wide screen.
+    riga(g1, didascalia(grpStudio, QStringLiteral("Ora inizio:"), txtOraInizio),
+         conPulsanti(txtOraInizio, {impOraInizio}, false));
+    riga(g1, didascalia(grpStudio, QStringLiteral("Ora fine:"), txtOraFine), conPulsanti(txtOraFine, {impOraFine}, false));
 
     riga(g2, didascalia(grpPrestazione, QStringLiteral("Estremi richiesta:"), txtEstremiRic), txtEstremiRic);
     riga(g2, didascalia(grpPrestazione, QStringLiteral("Medico richiedente:"), txtMedicoRic), txtMedicoRic);
@@ -194,13 +194,8 @@ void TfrmReferti::costruisci()
 
     riga(g3, didascalia(grpPaziente, QStringLiteral("Cognome e nome Paziente:"), txtPaziente),
          conPulsanti(txtPaziente, {impPaziente}));
-    {
-        auto *h = conPulsanti(txtSesso, {}, false);
-        h->insertSpacing(1, 16);
-        h->insertWidget(2, didascalia(grpPaziente, QStringLiteral("Data di nascita:"), txtDataNasc));
-        h->insertWidget(3, txtDataNasc);
-        riga(g3, didascalia(grpPaziente, QStringLiteral("Sesso:"), txtSesso), h);
-    }
+    riga(g3, didascalia(grpPaziente, QStringLiteral("Sesso:"), txtSesso), conPulsanti(txtSesso, {}, false));
+    riga(g3, didascalia(grpPaziente, QStringLiteral("Data di nascita:"), txtDataNasc), conPulsanti(txtDataNasc, {}, false));
     riga(g3, didascalia(grpPaziente, QStringLiteral("Codice fiscale:"), txtCodFisc), conPulsanti(txtCodFisc, {btnCodFisc}));
     riga(g3, didascalia(grpPaziente, QStringLiteral("Recapito preferenziale:"), txtRecapito), txtRecapito);
     riga(g3, didascalia(grpPaziente, QStringLiteral("Tessera sanitaria n."), txtTessera), txtTessera);
@@ -222,15 +217,21 @@ void TfrmReferti::costruisci()
         {"Farmaci", "Farmaci prescritti", "5. FARMACI PRESCRITTI"},
         {"Diagnosi", "Conclusioni diagnostiche", "6. CONCLUSIONI DIAGNOSTICHE"},
     };
+    auto *sceltaSezione = new QButtonGroup(grpSezioni);
     auto *elenco = new QVBoxLayout;
     elenco->setSpacing(4);
     for (int i = 0; i < 6; ++i) {
         const QString nome = QLatin1String(defSezioni[i].nome);
         const QString titolo = QString::fromUtf8(defSezioni[i].titolo);
         pulsantiSezione[i] = Finestre::pulsante(grpSezioni, QStringLiteral("cmd") + nome,
-                                                QString::number(i + 1) + QStringLiteral(". ")
+                                                QStringLiteral("&") + QString::number(i + 1) + QStringLiteral(". ")
                                                     + QString::fromUtf8(defSezioni[i].bottone));
+        // Alt and the section's number: the keyboard's way to the sections.
+        pulsantiSezione[i]->setAccessibleName(QString::number(i + 1) + QStringLiteral(". ")
+                                              + QString::fromUtf8(defSezioni[i].bottone));
         pulsantiSezione[i]->setMinimumWidth(220);
+        pulsantiSezione[i]->setCheckable(true); // the section on view stays marked
+        sceltaSezione->addButton(pulsantiSezione[i]);
         elenco->addWidget(pulsantiSezione[i]);
         titoli[i] = new QLabel(titolo, grpSezioni);
         titoli[i]->setObjectName(QStringLiteral("tmp") + nome);

@@ -63,7 +63,8 @@ QByteArray documento(const Valori &v)
     d += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"
          "{\\f1\\fnil Verdana;}}";
     d += "{\\colortbl ;\\red0\\green0\\blue0;}";
-    d += "\\viewkind4\\uc1\\pard\\nowidctlpar\\qc\\b\\f0\\fs40 " + V(R::StudioMedico);
+    // A4 paper: without it word processors take the RTF default, US Letter.
+    d += "\\viewkind4\\uc1\\paperw11906\\paperh16838\\pard\\nowidctlpar\\qc\\b\\f0\\fs40 " + V(R::StudioMedico);
     d += "\\par \\fs28 " + V(R::IntRigo02);
     d += "\\par " + V(R::IntRigo03);
     d += "\\par \\fs24 " + V(R::IntRigo04);
@@ -98,10 +99,12 @@ QByteArray documento(const Valori &v)
         d += "\\par";
     }
     d += regola;
-    d += giustifica;
+    // From here on the paragraphs keep with the next one (\\keepn), so that
+    // place, date and the signature block are never split across two pages.
+    d += "\\par \\pard\\nowidctlpar\\keepn\\qj";
     d += "\\par \\b " + V(R::Luogo) + "\\b0 , \\b " + V(R::Data) + "\\b0 .";
     d += "\\par";
-    d += "\\par \\pard\\nowidctlpar\\qr\\b IL MEDICO REFERTATORE";
+    d += "\\par \\pard\\nowidctlpar\\keepn\\qr\\b IL MEDICO REFERTATORE";
     d += "\\par";
     d += "\\par " + QByteArray(27, '_');
     d += "\\par (\\i Dott. " + V(R::MedicoRef) + "\\i0 )";

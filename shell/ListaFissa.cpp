@@ -137,9 +137,15 @@ void ListaFissa::trova(const QString &digitato)
 
 void ListaFissa::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && corrente() >= 0) {
-        emit invio(corrente());
-        return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Tabbing into the list makes its first line current without
+        // selecting it: Enter chooses the line under the focus frame too.
+        if (corrente() < 0 && currentIndex().isValid())
+            seleziona(currentIndex().row());
+        if (corrente() >= 0) {
+            emit invio(corrente());
+            return;
+        }
     }
     QListView::keyPressEvent(e);
 }

@@ -252,6 +252,20 @@ void TestListaPresc::importaTrovaERicorda()
     QCOMPARE(di->lstRecords->corrente(), 1);
     QTest::mouseClick(di->btnTrova, Qt::LeftButton);
     QCOMPARE(di->lstRecords->corrente(), 3);
+
+    // Keyboard only: Tab into the list makes its first line current without
+    // selecting it, and Enter imports that line.
+    std::unique_ptr<TfrmImportaPresc> d3;
+    TfrmImportaPresc *tk = apri(d3);
+    QString importato;
+    connect(tk, &TfrmImportaPresc::esameImportato, this, [&](const auto &v) { importato = v.esame; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tk->lstRecords);
+    QCOMPARE(tk->lstRecords->corrente(), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(importato.trimmed(), QStringLiteral("Glicemia"));
+    QCOMPARE(tk->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestListaPresc)

@@ -16,7 +16,7 @@ inline QByteArray documento(const std::map<QByteArray, QByteArray> &v)
     QList<QByteArray> r;
     r << "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fnil Verdana;}}"; // 1
     r << "{\\colortbl ;\\red0\\green0\\blue0;}";                                                  // 2
-    r << "\\viewkind4\\uc1\\pard\\nowidctlpar\\qc\\b\\f0\\fs40 " + V("txtStudioMedico");          // 3
+    r << "\\viewkind4\\uc1\\paperw11906\\paperh16838\\pard\\nowidctlpar\\qc\\b\\f0\\fs40 " + V("txtStudioMedico");          // 3
     r << "\\par \\fs28 " + V("txtIntRigo02");                                                      // 4
     r << "\\par " + V("txtIntRigo03");                                                             // 5
     r << "\\par \\fs24 " + V("txtIntRigo04");                                                      // 6
@@ -45,10 +45,10 @@ inline QByteArray documento(const std::map<QByteArray, QByteArray> &v)
     r << "\\par \\b 4. INTERVENTI CONSIGLIATI" << "\\par \\b0 " + V("txtInterventi") << "\\par";   // 28-30
     r << "\\par \\b 5. FARMACI PRESCRITTI" << "\\par \\b0 " + V("txtFarmaci") << "\\par";          // 31-33
     r << "\\par \\b 6. CONCLUSIONI DIAGNOSTICHE" << "\\par \\b0 " + V("txtDiagnosi") << "\\par";   // 34-36
-    r << r12 << r13;                                                                               // 37, 38
+    r << r12 << "\\par \\pard\\nowidctlpar\\keepn\\qj"; // 37, 38 (kept with the signature)
     r << "\\par \\b " + V("txtLuogo") + "\\b0 , \\b " + V("txtData") + "\\b0 .";                  // 39
     r << "\\par";                                                                                  // 40
-    r << "\\par \\pard\\nowidctlpar\\qr\\b IL MEDICO REFERTATORE";                                 // 41
+    r << "\\par \\pard\\nowidctlpar\\keepn\\qr\\b IL MEDICO REFERTATORE";                         // 41
     r << "\\par";                                                                                  // 42
     r << "\\par " + QByteArray(27, '_');                                                           // 43
     r << "\\par (\\i Dott. " + V("txtMedicoRef") + "\\i0 )";                                       // 44

@@ -105,8 +105,11 @@ void TestMenuReferti::controlloQuattroCifre()
     mostraMenu();
     m->txtAnnoPreventivi->selectAll();
     QTest::keyClicks(m->txtAnnoPreventivi, QStringLiteral("202"));
-    QTest::keyClick(m->txtAnnoPreventivi, Qt::Key_Return);
-    QTest::keyClick(m->btnApriPreventivi, Qt::Key_Return);
+    // Enter, Enter: the first moves to "Apri", the second presses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m->btnApriPreventivi);
+    QVERIFY(Messaggi::registro().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Avviso);
     QCOMPARE(Messaggi::registro()[0].testo, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
@@ -115,10 +118,12 @@ void TestMenuReferti::controlloQuattroCifre()
     QCOMPARE(m->lblMemory->text(), QStringLiteral("avvio"));
 
     QTest::keyClick(m->txtAnnoPreventivi, Qt::Key_End);
-    QTest::keyClicks(m->txtAnnoPreventivi, QStringLiteral("5"));
-    QTest::mouseClick(m->btnApriPreventivi, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QVERIFY(m->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     TfrmReferti *r = Schermi::referti();
-    QVERIFY(r->isVisible());
+    QTRY_VERIFY(r->isVisible());
     QVERIFY(!m->isVisible());
     QCOMPARE(m->lblMemory->text(), QStringLiteral("referti"));
     QCOMPARE(r->windowTitle(), QStringLiteral(" Morvanti 3.0 - Emissione referti anno 2025"));

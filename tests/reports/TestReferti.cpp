@@ -111,6 +111,7 @@ private slots:
     void controlloCodice();
     void allegati();
     void guida();
+    void impaginazione();
 
 private:
     TfrmReferti *r = nullptr;
@@ -541,10 +542,20 @@ void TestReferti::sezioni()
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(r->findChild<QFrame *>(QStringLiteral("pan") + QLatin1String(nomi[i]))->isVisible(), i == k);
             QCOMPARE(r->findChild<QLabel *>(QStringLiteral("tmp") + QLatin1String(nomi[i]))->isVisible(), i == k);
-            QCOMPARE(r->findChild<QPushButton *>(QStringLiteral("cmd") + QLatin1String(nomi[i]))->isVisible(), i != k);
+            auto *b = r->findChild<QPushButton *>(QStringLiteral("cmd") + QLatin1String(nomi[i]));
+            QVERIFY(b->isVisible());
+            QCOMPARE(b->isChecked(), i == k);
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txt") + QLatin1String(nomi[k]));
     }
+    // From the keyboard: Alt and the section's number, wherever the focus is.
+    r->txtPaziente->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::AltModifier);
+    QTRY_VERIFY(r->pannelli[4]->isVisible()); // pressed as a click, a moment later
+    QCOMPARE(QApplication::focusWidget(), r->txtFarmaci);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    QTRY_VERIFY(r->pannelli[1]->isVisible() && !r->pannelli[4]->isVisible());
+    QCOMPARE(QApplication::focusWidget(), r->txtReferto);
 }
 
 void TestReferti::suggerimenti()
@@ -764,6 +775,29 @@ void TestReferti::guida()
     QVERIFY(paragrafi[1].contains(QStringLiteral("il nome del medico richiedente, il tipo")));
     QVERIFY(paragrafi[3].endsWith(QStringLiteral("prima di effettuare la stampa su carta.")));
     QVERIFY(paragrafi[5].endsWith(QStringLiteral("può essere esportato in un file di Microsoft Excel.")));
+}
+
+void TestReferti::impaginazione()
+{
+    // The card fits a 1366x768 screen under a title bar: nothing outside the
+    // window, no field squeezed below a usable width.
+    apriAnno(QStringLiteral("2025"));
+    const QSize minimo = r->minimumSizeHint().expandedTo(r->minimumSize());
+    QVERIFY2(minimo.width() <= 1366 && minimo.height() <= 740,
+             qPrintable(QStringLiteral("%1x%2").arg(minimo.width()).arg(minimo.height())));
+    r->showNormal();
+    r->resize(1366, 740);
+    QApplication::processEvents();
+    QCOMPARE(r->size(), QSize(1366, 740));
+    for (QWidget *w : r->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        const QRect q(w->mapTo(r, QPoint(0, 0)), w->size());
+        QVERIFY2(r->rect().contains(q), qPrintable(w->objectName()));
+    }
+    for (QLineEdit *e : r->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            QVERIFY2(e->width() >= 40, qPrintable(e->objectName()));
 }
 
 QTEST_MAIN(TestReferti)
