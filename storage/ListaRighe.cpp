@@ -3,6 +3,8 @@
 #include "storage/Testo.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +48,33 @@ std::uint64_t quattro(const QString &r, qsizetype da)
         k = (k << 16) | (i < r.size() ? Testo::minuscoloAZ(r[i].unicode()) : 0);
     return k;
 }
+// A stable sort of the places by key, a byte at a time from the lowest
+// (least significant digit first); a byte every key shares needs no pass,
+// and in text the high byte of most characters is 0.
+void ordinaChiavi(std::vector<Posto> &posti)
+{
+    const auto cifra = [](const Posto &p, int b) {
+        return unsigned(b < 8 ? p.basso >> (8 * b) : p.alto >> (8 * (b - 8))) & 0xFF;
+    };
+    std::vector<std::array<std::uint32_t, 256>> conte(16);
+    for (auto &c : conte)
+        c.fill(0);
+    for (const Posto &p : posti)
+        for (int b = 0; b < 16; ++b)
+            ++conte[size_t(b)][cifra(p, b)];
+    std::vector<Posto> appoggio(posti.size());
+    for (int b = 0; b < 16; ++b) {
+        auto &c = conte[size_t(b)];
+        if (c[cifra(posti.front(), b)] == posti.size())
+            continue;
+        std::uint32_t inizio = 0;
+        for (auto &n : c)
+            inizio += std::exchange(n, inizio);
+        for (const Posto &p : posti)
+            appoggio[c[cifra(p, b)]++] = p;
+        posti.swap(appoggio);
+    }
+}
 } // namespace
 
 void ordina(QStringList &righe)
@@ -60,13 +89,7 @@ void ordina(QStringList &righe)
     // keys, usually a handful of lines, by the lines themselves. Sorting a
     // run on its own reads each of its lines once, instead of fetching two
     // lines from all over memory for every comparison of the whole sort.
-    std::sort(posti.begin(), posti.end(), [](const Posto &a, const Posto &b) {
-        if (a.alto != b.alto)
-            return a.alto < b.alto;
-        if (a.basso != b.basso)
-            return a.basso < b.basso;
-        return a.indice < b.indice;
-    });
+    ordinaChiavi(posti);
     const QStringList &r = righe;
     for (auto da = posti.begin(); da != posti.end();) {
         auto a = da + 1;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 #include <QTest>
 
 class TestAccessibilita : public QObject
@@ -30,6 +31,7 @@ private slots:
     void initTestCase() { Supporto::preparaApplicazione(); }
     void schermi();
     void etichetteDiStatoMute();
+    void nessunaTrappolaDiTastiera();
 };
 
 static QStringList muti(QWidget *schermo)
@@ -107,6 +109,50 @@ void TestAccessibilita::etichetteDiStatoMute()
     }
     QVERIFY(viste >= 3);
     QVERIFY(trovaClienti.findChild<QLabel *>(QStringLiteral("lblConta")));
+}
+
+// No field keeps the keyboard: on every screen, Tab and Shift+Tab sent to
+// the focused input move the focus away from it.
+void TestAccessibilita::nessunaTrappolaDiTastiera()
+{
+    Supporto::CartellaProva cartella;
+    Supporto::SchermiProva schermi;
+    QList<QWidget *> finestre;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QLatin1String("Tfrm")))
+            finestre << w;
+    TfrmTrovaClienti trovaClienti;
+    TfrmTrovaAnalisi trovaAnalisi;
+    TfrmTrovaReferti trovaReferti;
+    TfrmGuida guida;
+    finestre << &trovaClienti << &trovaAnalisi << &trovaReferti << &guida;
+    QStringList trappole;
+    int provati = 0;
+    for (QWidget *f : finestre) {
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY2(QTest::qWaitForWindowActive(f), qPrintable(f->objectName()));
+        for (QWidget *w : f->findChildren<QWidget *>()) {
+            const bool campo = (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()))
+                               || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w);
+            if (!campo || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            for (auto [tasto, mod] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+                w->setFocus(Qt::OtherFocusReason);
+                QWidget *dentro = QApplication::focusWidget();
+                if (!dentro)
+                    continue;
+                ++provati;
+                QTest::keyClick(dentro, tasto, mod);
+                if (QApplication::focusWidget() == dentro)
+                    trappole << f->objectName() + QLatin1Char('.') + w->objectName()
+                                    + (tasto == Qt::Key_Tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
+            }
+        }
+        f->hide();
+    }
+    QVERIFY2(trappole.isEmpty(), qPrintable(trappole.join(QLatin1Char('\n'))));
+    QVERIFY(provati > 100); // every screen's fields were tried
 }
 
 QTEST_MAIN(TestAccessibilita)

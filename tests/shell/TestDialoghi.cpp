@@ -32,6 +32,9 @@
 #include "support/Supporto.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -158,6 +161,21 @@ void TestDialoghi::escPremeIlPulsanteDiUscita()
     QVERIFY(!chiusoDalGestore(d));
     QTRY_COMPARE(premuto.size(), 2);
     QTRY_VERIFY(!d->isVisible());
+
+    // Esc from every input of the dialog reaches it the same way.
+    attiva(d);
+    qsizetype attese = premuto.size();
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        const bool campo = qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
+                           || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w);
+        if (!campo || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY2(premuto.size() == ++attese, qPrintable(w->objectName()));
+        if (!d->isVisible())
+            attiva(d);
+    }
     delete d;
 }
 
