@@ -26,17 +26,7 @@
 #include <QToolButton>
 
 namespace {
-QLabel *testo(QWidget *padre, const QString &t, bool grassetto = false)
-{
-    auto *l = new QLabel(t, padre);
-    l->setWordWrap(true);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using Finestre::testo;
 
 QComboBox *lista(QWidget *padre, const QString &nome, const QString &accessibile, const QStringList &voci)
 {
