@@ -16,15 +16,7 @@
 namespace {
 QLabel *testo(QWidget *padre, const QString &nome, const QString &t, bool grassetto = false)
 {
-    auto *l = new QLabel(t, padre);
-    l->setObjectName(nome);
-    l->setWordWrap(true);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    return Finestre::testo(padre, t, grassetto, nome);
 }
 } // namespace
 

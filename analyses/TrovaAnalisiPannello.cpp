@@ -17,15 +17,7 @@ namespace TrovaAnalisiPannello {
 namespace {
 QLabel *testo(QWidget *padre, const QString &nome, const QString &t, bool grassetto = false)
 {
-    auto *l = new QLabel(t, padre);
-    l->setObjectName(nome);
-    l->setWordWrap(true);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    return Finestre::testo(padre, t, grassetto, nome);
 }
 } // namespace
 

@@ -22,17 +22,7 @@ using P = TSchedaPaziente;
 namespace {
 QString archivio() { return CartellaProgramma::file(QStringLiteral("Pazienti.pro")); }
 
-QLabel *testo(QWidget *padre, const QString &t, bool grassetto = false)
-{
-    auto *l = new QLabel(t, padre);
-    l->setWordWrap(true);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using Finestre::testo;
 } // namespace
 
 TfrmRicontatta::TfrmRicontatta(QWidget *parent)

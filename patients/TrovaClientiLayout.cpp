@@ -13,17 +13,7 @@
 #include <QPushButton>
 
 namespace {
-QLabel *testo(QWidget *padre, const QString &t, bool grassetto = false)
-{
-    auto *l = new QLabel(t, padre);
-    l->setWordWrap(true);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using Finestre::testo;
 } // namespace
 
 void TfrmTrovaClienti::costruisci()

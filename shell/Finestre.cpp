@@ -146,6 +146,20 @@ QLabel *memoria(QWidget *padre, const QString &iniziale)
     return l;
 }
 
+QLabel *testo(QWidget *padre, const QString &t, bool grassetto, const QString &nome)
+{
+    auto *l = new QLabel(t, padre);
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    l->setWordWrap(true);
+    if (grassetto) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
 QLabel *etichettaNascosta(QWidget *padre, const QString &nome)
 {
     auto *l = etichettaStato(padre, QString());

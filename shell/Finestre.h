@@ -42,6 +42,9 @@ QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo)
 // Enter or Space, hand pointer, spoken by its caption or hint.
 QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura,
                       const QString &accessibile, const QString &testo = {});
+// A text on a screen: wrapped at the screen's width, bold when asked, with
+// an object name when it carries one.
+QLabel *testo(QWidget *padre, const QString &t, bool grassetto = false, const QString &nome = {});
 // The title band at the top of an application screen.
 QLabel *intestazione(QWidget *padre, const QString &titolo, const QString &sottotitolo);
 // A white rounded panel that holds a screen's working controls.

@@ -26,17 +26,6 @@ void riscrivi(QLineEdit *campo, bool maiuscolo, bool ripulito)
     campo->setCursorPosition(cursore);
 }
 
-bool scriveCifra(const QKeyEvent *e, bool lettere)
-{
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    const QString t = e->text();
-    if (t.size() != 1)
-        return false;
-    const char16_t c = t[0].unicode();
-    return (c >= '0' && c <= '9') || (lettere && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')));
-}
-
 Caratteri::Caratteri(QLineEdit *campo, Ammessi ammessi, bool maiuscolo, int limite)
     : QValidator(campo), m_campo(campo), m_ammessi(ammessi), m_maiuscolo(maiuscolo), m_limite(limite)
 {

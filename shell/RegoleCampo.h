@@ -9,9 +9,6 @@ namespace RegoleCampo {
 // Replaces the text by its trimmed and/or A-Z upper-case form, keeping the
 // cursor where the user was typing.
 void riscrivi(QLineEdit *campo, bool maiuscolo, bool ripulito);
-// True when the key types exactly one digit (or, with lettere, one ASCII
-// letter A-Z a-z), with neither Ctrl nor Alt held.
-bool scriveCifra(const QKeyEvent *e, bool lettere = false);
 
 // The character rule of an identifier field (codice fiscale, partita IVA,
 // a year): only digits, or digits and the letters A-Z a-z, with the letters

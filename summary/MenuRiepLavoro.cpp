@@ -22,22 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QToolButton>
 
 namespace {
-QLabel *testo(QWidget *padre, const QString &t, bool grassetto = false)
-{
-    auto *l = new QLabel(t, padre);
-    l->setWordWrap(true);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using Finestre::testo;
 
 QComboBox *lista(QWidget *padre, const QString &nome, const QString &accessibile, const QStringList &voci)
 {
@@ -57,15 +46,13 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
 {
     txtAnno = Finestre::nomina(new QLineEdit(this), QStringLiteral("txtAnno"), QStringLiteral("Anno"));
     txtAnno->setMaxLength(4);
-    // The key filter below discards other keys; the validators hold the same
-    // rule for pasted and dropped text.
-    txtAnno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnno));
+    // One rule for typed, pasted, dropped and composed text.
+    RegoleCampo::applica(txtAnno, RegoleCampo::Caratteri::SoloCifre);
     txtAnno->setFixedWidth(70);
     txtCodFisc = Finestre::nomina(new QLineEdit(this), QStringLiteral("txtCodFisc"),
                                   QStringLiteral("Codice fiscale paziente"));
     txtCodFisc->setMaxLength(16);
-    txtCodFisc->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), txtCodFisc));
+    RegoleCampo::applica(txtCodFisc, RegoleCampo::Caratteri::CifreELettere, true);
     txtCodFisc->setMinimumWidth(220);
     impPaziente = Finestre::immagine(this, QStringLiteral("impPaziente"), Pitture::riquadro(1, QSize(40, 26)),
                                      QStringLiteral("Importa paziente dall'anagrafica"));
@@ -263,25 +250,6 @@ bool TfrmMenuRiepLavoro::eventFilter(QObject *o, QEvent *e)
     }
     if (auto *c = qobject_cast<QComboBox *>(o))
         return tastoLista(c, k);
-    if (o == txtAnno || o == txtCodFisc) {
-        switch (k->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
-        default:
-            // Copy, cut, paste, undo and select-all work; the validator
-            // refuses pasted text that breaks the field's rule.
-            for (auto s : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
-                           QKeySequence::Redo, QKeySequence::SelectAll})
-                if (k->matches(s))
-                    return false;
-            return !RegoleCampo::scriveCifra(k, o == txtCodFisc);
-        }
-    }
     return false;
 }
 

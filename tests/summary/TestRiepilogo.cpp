@@ -88,11 +88,9 @@ void TestRiepilogo::campiEChiavi()
     // Letters and digits only, upper case at once.
     QTest::keyClicks(m->txtCodFisc, QStringLiteral("rss mra-80"));
     QCOMPARE(m->txtCodFisc->text(), QStringLiteral("RSSMRA80"));
-    // Pasted text follows the same rule: refused whole when it breaks it.
-    QGuiApplication::clipboard()->setText(QStringLiteral("a01-h501"));
-    QTest::keyClick(m->txtCodFisc, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m->txtCodFisc->text(), QStringLiteral("RSSMRA80"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("a01h501u"));
+    // Pasted text follows the same rule: what breaks it is dropped, the
+    // limit counts what is left.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a01-h501 u"));
     QTest::keyClick(m->txtCodFisc, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
     m->txtCodFisc->setText(QStringLiteral("RSSMRA80"));
