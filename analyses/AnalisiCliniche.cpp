@@ -273,6 +273,8 @@ void TfrmAnalisiCliniche::btnImpEsameClick()
             txtEsame->setText(v.esame);
             txtUM->setText(v.um);
             txtRife->setText(v.rife);
+            // What is left to type is the result.
+            txtRisultato->setFocus(Qt::TabFocusReason);
         });
     });
 }

@@ -528,6 +528,7 @@ void TestAnalisiCliniche::importaEsameFrequente()
     Modale::intercetta(scegli(0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
     QCOMPARE(c->txtEsame->text(), QStringLiteral("Emocromo completo"));
+    QCOMPARE(QApplication::focusWidget(), c->txtRisultato); // what is left to type
     QCOMPARE(c->txtUM->text(), QString());
     QCOMPARE(c->txtRife->text(), QString());
     // Nothing else changes.
