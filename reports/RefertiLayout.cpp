@@ -260,7 +260,7 @@ void TfrmReferti::costruisci()
         pannelli[i] = new QFrame(grpSezioni);
         pannelli[i]->setObjectName(QStringLiteral("pan") + nome);
         auto *v = new QVBoxLayout(pannelli[i]);
-        v->setContentsMargins(0, 0, 0, 0);
+        v->setContentsMargins(3, 3, 3, 3); // room for the highlight frame around the text
         sezioni[i] = new QPlainTextEdit(pannelli[i]);
         sezioni[i]->setObjectName(QStringLiteral("txt") + nome);
         sezioni[i]->setTabChangesFocus(true);

@@ -547,6 +547,10 @@ void TestReferti::sezioni()
             QCOMPARE(b->isChecked(), i == k);
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txt") + QLatin1String(nomi[k]));
+        // The highlight frame of the text shows whole inside its panel.
+        auto *eff = r->findChild<QFrame *>(QStringLiteral("eff") + QLatin1String(nomi[k]));
+        QVERIFY(eff && eff->isVisible());
+        QVERIFY(eff->parentWidget()->rect().contains(eff->geometry()));
     }
     // From the keyboard: Alt and the section's number, wherever the focus is.
     r->txtPaziente->setFocus();
