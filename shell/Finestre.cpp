@@ -80,7 +80,13 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        auto *d = static_cast<QDialog *>(o);
+        // Events also arrive while the dialog is being taken apart, when it
+        // is no longer a dialog: look at its type only for the two events.
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::Close)
+            return false;
+        auto *d = qobject_cast<QDialog *>(o);
+        if (!d)
+            return false;
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
             if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier))
