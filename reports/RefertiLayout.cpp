@@ -377,6 +377,8 @@ void TfrmReferti::costruisci()
         conSuggerimento << b;
     for (QWidget *w : conSuggerimento)
         PannelloInfo::suggerimento(w, panInfo, TestiReferti::suggerimento(w->objectName()));
+    for (int i = 0; i < 6; ++i) // the key of each section, as for the other shortcuts
+        pulsantiSezione[i]->setToolTip(pulsantiSezione[i]->toolTip() + QStringLiteral(" (Alt+%1)").arg(i + 1));
     for (QWidget *w : {static_cast<QWidget *>(this), panContainer, static_cast<QWidget *>(grpStudio),
                        static_cast<QWidget *>(grpPrestazione), static_cast<QWidget *>(grpPaziente),
                        static_cast<QWidget *>(grpSezioni), static_cast<QWidget *>(panPulsanti),

@@ -616,6 +616,7 @@ void TestReferti::scorciatoie()
     QVERIFY(r->cmdSalva->toolTip().endsWith(QLatin1String("(Ctrl+S)")));
     QVERIFY(r->cmdNuovo->toolTip().endsWith(QLatin1String("(Ctrl+N)")));
     QVERIFY(r->cmdGuida->toolTip().endsWith(QLatin1String("(F1)")));
+    QVERIFY(r->pulsantiSezione[3]->toolTip().endsWith(QLatin1String("(Alt+4)")));
     digita(r->txtPaziente, QStringLiteral("Rossi"));
     QTest::keyClick(r->txtPaziente, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(testi().value(0), QStringLiteral("Attenzione: per salvare il referto è necessario indicare la "
