@@ -59,7 +59,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
         "QPushButton[app=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3d7fc4, stop:1 #1f4e8c);"
         " color: white; font: bold 11pt 'Verdana'; border-radius: 6px; padding: 8px 14px; }"
         "QPushButton[app=\"true\"]:focus, QPushButton[app=\"true\"]:hover { background: #f39c12; }"
-        "QToolButton { border: none; } QToolButton:focus { background: rgba(255,255,255,90); border-radius: 6px; }"));
+        "QToolButton { border: 2px solid transparent; border-radius: 6px; }"
+        "QToolButton:focus { background: rgba(255,255,255,90); border-color: #f39c12; }"));
 
     imgInfo = Finestre::immagine(pannello, QStringLiteral("imgInfo"), Pitture::icona(Pitture::Icona::Info, 34),
                                  QStringLiteral("Informazioni su Morvanti 3.0"));
