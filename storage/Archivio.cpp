@@ -5,6 +5,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -264,6 +268,105 @@ int TArchivio::Conta() const
         errore("lunghezza");
     m_contaVista = int(st.st_size / m_dimensione);
     return m_contaVista;
+}
+
+struct TArchivio::LetturaAvanti::Stato {
+    TArchivio &archivio;
+    int n = 0, perBlocco = 1, blocchi = 0;
+    Blocco blocco[2];
+    std::mutex m;
+    std::condition_variable cv;
+    int letti = 0;      // blocks read into their buffer
+    int consegnati = 0; // blocks handed to the reader
+    int liberati = 0;   // blocks the reader is done with
+    bool ferma = false;
+    std::exception_ptr errore;
+    std::thread filo;
+
+    explicit Stato(TArchivio &a) : archivio(a) {}
+
+    // Runs on the second thread: each block into the buffer the reader
+    // released two blocks ago.
+    void leggi()
+    {
+        for (int k = 0; k < blocchi; ++k) {
+            {
+                std::unique_lock l(m);
+                cv.wait(l, [&] { return ferma || k - liberati < 2; });
+                if (ferma)
+                    return;
+            }
+            Blocco &b = blocco[k % 2];
+            b.primo = k * perBlocco;
+            b.quanti = std::min(perBlocco, n - b.primo);
+            try {
+                archivio.leggiBlocco(b.primo, b.quanti, b.dati.data());
+            } catch (...) {
+                std::lock_guard l(m);
+                errore = std::current_exception();
+                cv.notify_all();
+                return;
+            }
+            std::lock_guard l(m);
+            letti = k + 1;
+            cv.notify_all();
+        }
+    }
+};
+
+TArchivio::LetturaAvanti::LetturaAvanti(TArchivio &archivio, int n) : d(std::make_unique<Stato>(archivio))
+{
+    d->n = n;
+    d->perBlocco = std::max(1, (1 << 20) / archivio.m_dimensione);
+    d->blocchi = (n + d->perBlocco - 1) / d->perBlocco;
+    const int perBuffer = std::min(n, d->perBlocco);
+    for (Blocco &b : d->blocco)
+        b.dati = QByteArray(qsizetype(perBuffer) * archivio.m_dimensione, Qt::Uninitialized);
+    if (d->blocchi > 1)
+        d->filo = std::thread([s = d.get()] { s->leggi(); });
+}
+
+TArchivio::LetturaAvanti::~LetturaAvanti()
+{
+    if (d->filo.joinable()) {
+        {
+            std::lock_guard l(d->m);
+            d->ferma = true;
+        }
+        d->cv.notify_all();
+        d->filo.join();
+    }
+}
+
+const TArchivio::Blocco *TArchivio::LetturaAvanti::prossimo()
+{
+    const int k = d->consegnati;
+    if (k >= d->blocchi)
+        return nullptr;
+    Blocco &b = d->blocco[k % 2];
+    if (!d->filo.joinable()) {
+        b.primo = 0;
+        b.quanti = d->n;
+        d->archivio.leggiBlocco(0, d->n, b.dati.data());
+    } else {
+        std::unique_lock l(d->m);
+        d->cv.wait(l, [&] { return d->letti > k || d->errore; });
+        if (d->letti <= k)
+            std::rethrow_exception(d->errore);
+    }
+    ++d->consegnati;
+    return &b;
+}
+
+void TArchivio::LetturaAvanti::rilascia()
+{
+    if (!d->filo.joinable())
+        return;
+    {
+        std::lock_guard l(d->m);
+        ++d->liberati;
+    }
+    d->cv.notify_all();
 }
 
 void TArchivio::leggiBlocco(int primo, int quanti, char *dest)

@@ -10,6 +10,7 @@
 // its new bytes. The archive's own bytes never change form.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 class ErroreArchivio : public std::runtime_error
@@ -57,18 +58,18 @@ public:
     void LeggiParte(int i, int da, int quanti, char *dest);
 
     // Reads every record in file order in large blocks and calls
-    // f(index, pointer to the record's bytes) for each.
+    // f(index, pointer to the record's bytes) for each. A large archive is
+    // read ahead on a second thread, one block ahead of f, so that reading
+    // the file and using the records overlap; f always runs on the caller's
+    // thread, in file order.
     template <typename F>
     void LeggiTutti(F &&f)
     {
-        const int n = Conta();
-        const int perBlocco = std::max(1, (1 << 20) / m_dimensione);
-        QByteArray blocco(qsizetype(perBlocco) * m_dimensione, Qt::Uninitialized);
-        for (int i = 0; i < n; i += perBlocco) {
-            const int k = std::min(perBlocco, n - i);
-            leggiBlocco(i, k, blocco.data());
-            for (int j = 0; j < k; ++j)
-                f(i + j, blocco.constData() + qsizetype(j) * m_dimensione);
+        LetturaAvanti lettura(*this, Conta());
+        while (const Blocco *b = lettura.prossimo()) {
+            for (int j = 0; j < b->quanti; ++j)
+                f(b->primo + j, b->dati.constData() + qsizetype(j) * m_dimensione);
+            lettura.rilascia();
         }
     }
 
@@ -91,6 +92,27 @@ public:
     static void simulaSolaLettura(bool attivo);
 
 private:
+    struct Blocco {
+        QByteArray dati;
+        int primo = 0, quanti = 0;
+    };
+    // The blocks of the first n records, read one block ahead of the reader
+    // (on a second thread when there is more than one block). A failed read
+    // is thrown by prossimo at the block that failed.
+    class LetturaAvanti
+    {
+    public:
+        LetturaAvanti(TArchivio &archivio, int n);
+        ~LetturaAvanti();
+        LetturaAvanti(const LetturaAvanti &) = delete;
+        LetturaAvanti &operator=(const LetturaAvanti &) = delete;
+        const Blocco *prossimo(); // null after the last block
+        void rilascia();          // the block from prossimo is done with
+
+    private:
+        struct Stato;
+        std::unique_ptr<Stato> d;
+    };
     void leggiBlocco(int primo, int quanti, char *dest);
     void leggiA(qint64 posizione, qint64 quanti, char *dest);
     void scriviA(qint64 posizione, const char *dati, qint64 quanti);

@@ -19,6 +19,7 @@ private slots:
     void recordParzialeSovrascritto();
     void posizioni();
     void letturaABlocchi();
+    void letturaInterrotta();
     void errori_data();
     void errori();
     void accodamentiConcorrenti();
@@ -133,6 +134,45 @@ void TestArchivio::letturaABlocchi()
     });
     QCOMPARE(visti, n);
     QVERIFY(ordinati);
+}
+
+void TestArchivio::letturaInterrotta()
+{
+    // Blocks are read ahead of the records in use: a file cut short under
+    // the reader fails at the block that cannot be read, after every record
+    // before it arrived whole and in order; a reader that gives up midway
+    // stops the reading ahead, and the archive reads again afterwards.
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("blocchi.asl"));
+    const int n = 2000;
+    QByteArray dati;
+    for (int i = 0; i < n; ++i)
+        dati += QByteArray::number(i).rightJustified(2498, '.');
+    Supporto::scriviFile(f, dati);
+    TArchivio a;
+    a.Apri(f, 2498);
+    int visti = 0;
+    bool interi = true;
+    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.LeggiTutti([&](int i, const char *r) {
+        if (i == 0)
+            QFile::resize(f, qint64(n / 2) * 2498);
+        interi = interi && i == visti && QByteArray(r, 2498) == dati.mid(qsizetype(i) * 2498, 2498);
+        ++visti;
+    }));
+    QVERIFY(interi);
+    QVERIFY(visti > 0 && visti <= n / 2);
+
+    struct Basta {};
+    visti = 0;
+    QVERIFY_THROWS_EXCEPTION(Basta, a.LeggiTutti([&](int i, const char *) {
+        if (i == 5)
+            throw Basta();
+        ++visti;
+    }));
+    QCOMPARE(visti, 5);
+    visti = 0;
+    a.LeggiTutti([&](int, const char *) { ++visti; });
+    QCOMPARE(visti, n / 2);
 }
 
 void TestArchivio::errori_data()
