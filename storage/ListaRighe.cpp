@@ -91,7 +91,11 @@ void ordina(QStringList &righe)
     // lines from all over memory for every comparison of the whole sort.
     ordinaChiavi(posti);
     const QStringList &r = righe;
+    auto avanti = posti.begin();
     for (auto da = posti.begin(); da != posti.end();) {
+        // The lines of the runs ahead are fetched while this one is sorted.
+        for (; avanti != posti.end() && avanti - da < 16; ++avanti)
+            __builtin_prefetch(r[avanti->indice].constData());
         auto a = da + 1;
         while (a != posti.end() && a->alto == da->alto && a->basso == da->basso)
             ++a;
