@@ -100,16 +100,22 @@ void TfrmPassword::showEvent(QShowEvent *e)
     txtPassword->setFocus();
 }
 
+bool TfrmPassword::invio(QObject *o, QEvent *e, const QLineEdit *campo, const std::function<void()> &conferma)
+{
+    if (o != campo || e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent *>(e)->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        return false;
+    if (!Testo::vuotoTrim(campo->text()))
+        conferma();
+    return true;
+}
+
 bool TfrmPassword::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == txtPassword && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (!Testo::vuotoTrim(txtPassword->text()))
-                cmdOKClick();
-            return true;
-        }
-    }
+    if (invio(o, e, txtPassword, [this] { cmdOKClick(); }))
+        return true;
     if (o == txtPassword && e->type() == QEvent::KeyRelease)
         txtPasswordChange();
     return QDialog::eventFilter(o, e);

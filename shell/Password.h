@@ -2,6 +2,8 @@
 // The login screen: the first screen of every run.
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +36,10 @@ public:
     // reported with the login's own messages (over `padre`).
     enum class Verifica { Giusta, Errata, Illeggibile };
     static Verifica verifica(QWidget *padre, QLabel *memoria, const QString &digitata);
+
+    // Enter in a password field asks for the check when something is typed,
+    // and is used up either way. True when e was such a key for campo.
+    static bool invio(QObject *o, QEvent *e, const QLineEdit *campo, const std::function<void()> &conferma);
 
 signals:
     void cambioPasswordRichiesto(); // btnCambiaPassword: the router shows the change screen

@@ -132,14 +132,8 @@ TfrmBlocco::TfrmBlocco(int minuti, QWidget *parent) : QWidget(parent, bandiere)
 bool TfrmBlocco::eventFilter(QObject *o, QEvent *e)
 {
     // Enter confirms, as on the login.
-    if (o == txtPassword && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (!Testo::vuotoTrim(txtPassword->text()))
-                cmdOKClick();
-            return true;
-        }
-    }
+    if (TfrmPassword::invio(o, e, txtPassword, [this] { cmdOKClick(); }))
+        return true;
     return QWidget::eventFilter(o, e);
 }
 

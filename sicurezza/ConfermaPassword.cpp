@@ -72,14 +72,8 @@ void TfrmConfermaPassword::showEvent(QShowEvent *e)
 
 bool TfrmConfermaPassword::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == txtPassword && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (!Testo::vuotoTrim(txtPassword->text()))
-                cmdOKClick();
-            return true;
-        }
-    }
+    if (TfrmPassword::invio(o, e, txtPassword, [this] { cmdOKClick(); }))
+        return true;
     return DialogoBase::eventFilter(o, e);
 }
 
