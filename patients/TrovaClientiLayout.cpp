@@ -5,8 +5,11 @@
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
 #include "shell/ListaFissa.h"
+#include "shell/PannelloCriteri.h"
 
 #include <QBoxLayout>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,41 +27,20 @@ void TfrmTrovaClienti::costruisci()
                                  "QWidget#panAvvio QLabel, QWidget#panContainer QLabel { border: none; }"));
 
     // ---- criteria panel ----
-    panAvvio = new QWidget(this);
-    panAvvio->setObjectName(QStringLiteral("panAvvio"));
-    panAvvio->setAttribute(Qt::WA_StyledBackground);
-    auto *ico = new QLabel(panAvvio);
-    ico->setObjectName(QStringLiteral("icoTrova"));
-    ico->setPixmap(FigureScheda::figura(FigureScheda::Figura::Trova, 64));
-    auto *istruzioni = new QVBoxLayout;
-    istruzioni->addWidget(testo(panAvvio, QStringLiteral(
-        "Immettere nei campi prescelti una o pi\u00F9 parole consecutive presenti nelle schede da trovare e "
-        "premere il pulsante Cerca."), true));
-    istruzioni->addWidget(testo(panAvvio, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
-    istruzioni->addWidget(testo(panAvvio, QStringLiteral(
-        "Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente.")));
-    auto *testa = new QHBoxLayout;
-    testa->setSpacing(14);
-    testa->addWidget(ico, 0, Qt::AlignTop);
-    testa->addLayout(istruzioni, 1);
-
-    const char16_t *didascalie[SchedaPaziente::NumeroCriteri] = {
-        u"Paziente:",  u"Comune di residenza:", u"Partita IVA:",       u"Codice fiscale:", u"ASL:",
-        u"Tessera sanitaria n.", u"Patologie:", u"Farmaci assunti:", u"Questioni in sospeso:", u"Note:"};
-    auto *griglia = new QGridLayout;
-    griglia->setHorizontalSpacing(12);
-    griglia->setVerticalSpacing(9);
-    for (int i = 0; i < SchedaPaziente::NumeroCriteri; ++i) {
-        auto *e = new QLineEdit(panAvvio);
-        e->setObjectName(QLatin1String(SchedaPaziente::nomiCriteri[i]));
-        e->setMinimumWidth(460);
-        auto *l = new QLabel(QString::fromUtf16(didascalie[i]), panAvvio);
-        l->setBuddy(e);
-        l->setObjectName(QStringLiteral("tit") + e->objectName().mid(3));
-        griglia->addWidget(l, i, 0, Qt::AlignRight);
-        griglia->addWidget(e, i, 1);
-        m_criteri[i] = e;
-    }
+    const PannelloCriteri c = PannelloCriteri::crea(
+        this, QList<const char *>(SchedaPaziente::nomiCriteri.begin(), SchedaPaziente::nomiCriteri.end()),
+        {QStringLiteral("Paziente:"),
+         QStringLiteral("Comune di residenza:"),
+         QStringLiteral("Partita IVA:"),
+         QStringLiteral("Codice fiscale:"),
+         QStringLiteral("ASL:"),
+         QStringLiteral("Tessera sanitaria n."),
+         QStringLiteral("Patologie:"),
+         QStringLiteral("Farmaci assunti:"),
+         QStringLiteral("Questioni in sospeso:"),
+         QStringLiteral("Note:")});
+    panAvvio = c.pannello;
+    std::copy(c.caselle.begin(), c.caselle.end(), m_criteri.begin());
     txtPaziente = m_criteri[0];
     txtComuneRes = m_criteri[1];
     txtPartitaIva = m_criteri[2];
@@ -69,37 +51,10 @@ void TfrmTrovaClienti::costruisci()
     txtFarmaci = m_criteri[7];
     txtQuestioni = m_criteri[8];
     txtNote = m_criteri[9];
-    auto *centroGriglia = new QHBoxLayout;
-    centroGriglia->addStretch();
-    centroGriglia->addLayout(griglia);
-    centroGriglia->addStretch(2);
-
-    // The count is program state: hidden, and silent for accessibility.
-    lblConta = Finestre::etichettaNascosta(panAvvio, QStringLiteral("lblConta"));
-    lblConta->setText(QStringLiteral("0"));
-    lblAttendere = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
-    lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
-    lblAttendere->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
-    lblAttendere->hide();
-    btnAnnulla = Finestre::pulsante(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
-    btnCerca = Finestre::pulsante(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
-    btnCerca->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Trova, 18)));
-    for (QPushButton *b : {btnAnnulla, btnCerca})
-        b->setMinimumWidth(110);
-    auto *piede = new QHBoxLayout;
-    piede->addWidget(lblAttendere);
-    piede->addStretch();
-    piede->addWidget(btnAnnulla);
-    piede->addWidget(btnCerca);
-
-    auto *va = new QVBoxLayout(panAvvio);
-    va->setContentsMargins(18, 16, 18, 14);
-    va->setSpacing(12);
-    va->addLayout(testa);
-    va->addSpacing(6);
-    va->addLayout(centroGriglia);
-    va->addStretch();
-    va->addLayout(piede);
+    lblConta = c.lblConta;
+    lblAttendere = c.lblAttendere;
+    btnAnnulla = c.btnAnnulla;
+    btnCerca = c.btnCerca;
 
     // ---- results panel ----
     panContainer = new QWidget(this);
