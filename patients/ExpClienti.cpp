@@ -2,12 +2,9 @@
 
 #include "patients/EsportaPazienti.h"
 #include "shell/EsportaFoglio.h"
-#include "shell/FigureScheda.h"
-#include "shell/Finestre.h"
 #include "shell/GrigliaEsportazione.h"
 #include "shell/Guida.h"
-#include "shell/PannelloInfo.h"
-#include "shell/SchedaCard.h"
+#include "shell/SchermoEsportazione.h"
 #include "storage/Archivio.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Schede.h"
@@ -33,42 +30,14 @@ TfrmExpClienti::TfrmExpClienti(QWidget *parent)
     : DialogoBase(parent, QStringLiteral("TfrmExpClienti"), QStringLiteral(" Esporta archivio pazienti in Microsoft Excel"),
                   false, false)
 {
-    using FigureScheda::Figura;
-    auto *banda = new QHBoxLayout;
-    auto pulsante = [&](const QString &nome, const QString &testo, Figura f) {
-        auto *b = Finestre::pulsante(this, nome, testo);
-        b->setIcon(QIcon(FigureScheda::figura(f, 32)));
-        b->setIconSize(QSize(32, 32));
-        b->setMinimumWidth(150);
-        Finestre::mano(b);
-        banda->addWidget(b);
-        return b;
-    };
-    cmdEsporta = pulsante(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), Figura::Esporta);
-    cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Figura::Guida);
-    banda->addStretch();
-    cmdEsci = pulsante(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Figura::Esci);
-    corpo->addLayout(banda);
-
-    grdRecords = new GrigliaEsportazione(this, colonne());
-    grdRecords->setAccessibleName(QStringLiteral("Anteprima dell'archivio pazienti"));
-    grdRecords->setMinimumSize(1000, 520);
-    corpo->addWidget(grdRecords, 1);
-
-    panInfo = PannelloInfo::crea(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    corpo->addWidget(panInfo);
-
-    PannelloInfo::suggerimento(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    PannelloInfo::suggerimento(cmdGuida, panInfo,
-                               QStringLiteral("Visualizza la pagina della guida sensibile al contesto. (F1)"));
-    PannelloInfo::suggerimento(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
-    PannelloInfo::sfondo(this, panInfo);
-    PannelloInfo::sfondo(grdRecords->viewport(), panInfo);
-
+    const SchermoEsportazione s = SchermoEsportazione::crea(this, corpo, colonne(), QStringLiteral("Anteprima dell'archivio pazienti"), 1000);
+    cmdEsporta = s.cmdEsporta;
+    cmdGuida = s.cmdGuida;
+    cmdEsci = s.cmdEsci;
+    grdRecords = s.grdRecords;
+    panInfo = s.panInfo;
     connect(cmdEsporta, &QPushButton::clicked, this, &TfrmExpClienti::cmdEsportaClick);
     connect(cmdGuida, &QPushButton::clicked, this, &TfrmExpClienti::cmdGuidaClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &QDialog::accept);
-    SchedaCard::scorciatoia(cmdGuida, QKeySequence(Qt::Key_F1));
     setFixedSize(sizeHint());
 }
 

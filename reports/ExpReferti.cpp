@@ -4,12 +4,9 @@
 #include "reports/LettoreReferti.h"
 #include "reports/Referti.h"
 #include "shell/EsportaFoglio.h"
-#include "shell/FigureScheda.h"
-#include "shell/Finestre.h"
 #include "shell/GrigliaEsportazione.h"
 #include "shell/Guida.h"
-#include "shell/PannelloInfo.h"
-#include "shell/SchedaCard.h"
+#include "shell/SchermoEsportazione.h"
 #include "shell/Schermi.h"
 
 #include <QBoxLayout>
@@ -26,26 +23,6 @@ QString archivio()
     return r ? r->lblFile->text() : QString();
 }
 
-// Everything of this dialog that is not one of its buttons is background
-// for the status band: the pointer leaving a button empties the band, and
-// the next button entered writes its own text.
-class SvuotaInUscita : public QObject
-{
-public:
-    SvuotaInUscita(QObject *padre, QLabel *pan) : QObject(padre), m_pan(pan) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Leave)
-            m_pan->clear();
-        return false;
-    }
-
-private:
-    QLabel *m_pan;
-};
-
 QList<GrigliaEsportazione::Colonna> colonneGriglia()
 {
     QList<GrigliaEsportazione::Colonna> r;
@@ -58,40 +35,15 @@ QList<GrigliaEsportazione::Colonna> colonneGriglia()
 TfrmExpReferti::TfrmExpReferti(QWidget *parent)
     : DialogoBase(parent, QStringLiteral("TfrmExpReferti"), QStringLiteral(" Esporta archivio referti in Microsoft Excel"), false, false)
 {
-    cmdEsporta = Finestre::pulsante(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"));
-    cmdEsporta->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Esporta, 32)));
-    cmdEsporta->setIconSize(QSize(32, 32));
-    cmdGuida = Finestre::pulsante(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"));
-    cmdGuida->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Guida, 32)));
-    cmdGuida->setIconSize(QSize(32, 32));
-    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
-    cmdEsci->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Esci, 32)));
-    cmdEsci->setIconSize(QSize(32, 32));
-    grdRecords = new GrigliaEsportazione(this, colonneGriglia());
-    grdRecords->setMinimumSize(1100, 520);
-    panInfo = PannelloInfo::crea(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-
-    auto *tasti = new QHBoxLayout;
-    tasti->addWidget(cmdEsporta);
-    tasti->addWidget(cmdGuida);
-    tasti->addStretch();
-    tasti->addWidget(cmdEsci);
-    corpo->addLayout(tasti);
-    corpo->addWidget(grdRecords, 1);
-    corpo->addWidget(panInfo);
-
-    PannelloInfo::suggerimento(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    PannelloInfo::suggerimento(cmdGuida, panInfo,
-                               QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    PannelloInfo::suggerimento(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
-    PannelloInfo::sfondo(this, panInfo);
-    for (QPushButton *b : {cmdEsporta, cmdGuida, cmdEsci})
-        b->installEventFilter(new SvuotaInUscita(b, panInfo));
-    SchedaCard::scorciatoia(cmdGuida, QKeySequence(Qt::Key_F1));
-
+    const SchermoEsportazione s =
+        SchermoEsportazione::crea(this, corpo, colonneGriglia(), QStringLiteral("Anteprima dell'archivio referti"), 1100);
+    cmdEsporta = s.cmdEsporta;
+    cmdGuida = s.cmdGuida;
+    cmdEsci = s.cmdEsci;
+    grdRecords = s.grdRecords;
+    panInfo = s.panInfo;
     connect(cmdEsporta, &QPushButton::clicked, this, &TfrmExpReferti::cmdEsportaClick);
     connect(cmdGuida, &QPushButton::clicked, this, &TfrmExpReferti::cmdGuidaClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmExpReferti::showEvent(QShowEvent *e)

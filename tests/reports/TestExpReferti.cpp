@@ -265,7 +265,7 @@ void TestExpReferti::barraDiStatoEGuida()
     QCOMPARE(t->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
     const std::pair<QWidget *, QString> tasti[] = {
         {t->cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
-        {t->cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {t->cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto. (F1)")},
         {t->cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro.")}};
     for (const auto &[w, testo] : tasti) {
         QTest::mouseMove(w);
