@@ -9,6 +9,8 @@
 #include "storage/ListaRighe.h"
 #include "storage/CartellaProgramma.h"
 
+#include "bench/Misure.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -86,22 +88,6 @@ void genera(const QString &percorso, int quanti)
     }
 }
 
-// Baseline: read every byte of the file and look for one byte with memchr.
-qint64 scansioneGrezza(const QString &percorso, qint64 &trovati)
-{
-    QElapsedTimer t;
-    t.start();
-    QFile f(percorso);
-    f.open(QIODevice::ReadOnly);
-    std::vector<char> blocco(1 << 20);
-    trovati = 0;
-    qint64 n;
-    while ((n = f.read(blocco.data(), qint64(blocco.size()))) > 0)
-        if (std::memchr(blocco.data(), '\x7f', size_t(n)))
-            ++trovati;
-    return t.nsecsElapsed();
-}
-
 QStringList ultimeRighe;
 
 qint64 ricerca(const std::array<QString, SchedaPaziente::NumeroCriteri> &criteri, int &righe)
@@ -121,20 +107,9 @@ qint64 ricerca(const std::array<QString, SchedaPaziente::NumeroCriteri> &criteri
     return ns;
 }
 
-struct Misura {
-    qint64 minimo, mediano;
-};
-template <typename F>
-Misura misura(int volte, F &&f)
-{
-    std::vector<qint64> v;
-    for (int i = 0; i < volte; ++i)
-        v.push_back(f());
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2]};
-}
-double ms(qint64 ns) { return ns / 1e6; }
 } // namespace
+
+using namespace Misure;
 
 int main(int argc, char **argv)
 {
@@ -155,9 +130,8 @@ int main(int argc, char **argv)
     std::printf("archive: %d patients, %lld bytes, generated in %.0f ms\n", quanti,
                 QFile(archivio).size(), tg.elapsed() * 1.0);
 
-    qint64 blocchi = 0;
-    scansioneGrezza(archivio, blocchi); // warm the page cache
-    const Misura grezza = misura(volte, [&] { return scansioneGrezza(archivio, blocchi); });
+    scansioneGrezza(archivio); // warm the page cache
+    const Misura grezza = misura(volte, [&] { return scansioneGrezza(archivio); });
 
     int righeNessuno = 0, righeDieci = 0;
     const Misura nessuno = misura(volte, [&] { return ricerca({}, righeNessuno); });

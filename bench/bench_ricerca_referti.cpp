@@ -19,6 +19,8 @@
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 
+#include "bench/Misure.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,21 +90,6 @@ void genera(const QString &percorso, int quanti)
     }
 }
 
-// Baseline: read every byte of the file and look for one byte with memchr.
-qint64 scansioneGrezza(const QString &percorso)
-{
-    QElapsedTimer t;
-    t.start();
-    QFile f(percorso);
-    f.open(QIODevice::ReadOnly);
-    std::vector<char> blocco(1 << 20);
-    qint64 n, trovati = 0;
-    while ((n = f.read(blocco.data(), qint64(blocco.size()))) > 0)
-        if (std::memchr(blocco.data(), '\x7f', size_t(n)))
-            ++trovati;
-    return t.nsecsElapsed() + (trovati > 1 << 30 ? 1 : 0);
-}
-
 qint64 ricerca(const QStringList &criteri, int &righe, QString &scelta)
 {
     TfrmTrovaReferti w;
@@ -142,20 +129,9 @@ qint64 griglia(int &righe)
     return ns;
 }
 
-struct Misura {
-    qint64 minimo, mediano;
-};
-template <typename F>
-Misura misura(int volte, F &&f)
-{
-    std::vector<qint64> v;
-    for (int i = 0; i < volte; ++i)
-        v.push_back(f());
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2]};
-}
-double ms(qint64 ns) { return ns / 1e6; }
 } // namespace
+
+using namespace Misure;
 
 int main(int argc, char **argv)
 {
