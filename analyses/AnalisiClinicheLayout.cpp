@@ -223,10 +223,7 @@ void TfrmAnalisiCliniche::costruisci()
     fila->addSpacing(6);
     cmdPrimo = freccia(QStringLiteral("cmdPrimo"), Figura::Primo, QStringLiteral("Prima scheda"));
     cmdIndietro = freccia(QStringLiteral("cmdIndietro"), Figura::Indietro, QStringLiteral("Scheda precedente"));
-    lblPosizione = new QLabel(panPulsanti);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione = Finestre::etichettaPosizione(panPulsanti, QStringLiteral("Scheda"));
     lblPosizione->setMinimumWidth(56);
     fila->addWidget(lblPosizione);
     cmdAvanti = freccia(QStringLiteral("cmdAvanti"), Figura::Avanti, QStringLiteral("Scheda successiva"));
@@ -234,9 +231,7 @@ void TfrmAnalisiCliniche::costruisci()
     fila->addSpacing(6);
     cmdEsporta = grande(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), FigureScheda::figura(Figura::Esporta, 24));
     cmdListino = grande(QStringLiteral("cmdListino"), QStringLiteral("Allarmanti"), triangolo(24));
-    cmdListino->setAccessibleName(QStringLiteral("Risultati allarmanti"));
     cmdAndamento = grande(QStringLiteral("cmdAndamento"), QStringLiteral("Andamento"), TfrmAndamento::icona(24));
-    cmdAndamento->setAccessibleName(QStringLiteral("Andamento nel tempo dell'esame"));
     cmdGuida = grande(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), FigureScheda::figura(Figura::Guida, 24));
     fila->addStretch();
     cmdEsci = grande(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), FigureScheda::figura(Figura::Esci, 24));

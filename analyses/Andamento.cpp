@@ -51,14 +51,14 @@ TfrmAndamento::TfrmAndamento(QWidget *parent)
                                   QStringLiteral("Grafico dell'andamento"));
     corpo->addWidget(panGrafico, 1);
 
-    lblPunto = Finestre::nomina(new QLabel(this), QStringLiteral("lblPunto"), QStringLiteral("Valore scelto"));
+    // Read as its text: the chosen point's date, value and outcome.
+    lblPunto = Finestre::nomina(new QLabel(this), QStringLiteral("lblPunto"));
     lblPunto->setMinimumHeight(22);
     lblPunto->setStyleSheet(QStringLiteral("font-weight: bold;"));
     lblPunto->setText(QStringLiteral("Portare il puntatore su un punto, o usare le frecce sul grafico, per leggerne i dati."));
     corpo->addWidget(lblPunto);
 
-    lblNonRappresentati = Finestre::nomina(new QLabel(this), QStringLiteral("lblNonRappresentati"),
-                                           QStringLiteral("Risultati non rappresentati"));
+    lblNonRappresentati = Finestre::nomina(new QLabel(this), QStringLiteral("lblNonRappresentati"));
     lblNonRappresentati->setWordWrap(true);
     lblNonRappresentati->setStyleSheet(QStringLiteral("color: #960000;"));
     lblNonRappresentati->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,7 +69,7 @@ TfrmAndamento::TfrmAndamento(QWidget *parent)
     cmdStampa->setToolTip(QStringLiteral("Stampa il grafico e la tabella dei valori (Ctrl+P)."));
     cmdPDF = Finestre::pulsante(this, QStringLiteral("cmdPDF"), QStringLiteral("Salva in PDF"));
     cmdPDF->setToolTip(QStringLiteral("Salva il grafico e la tabella dei valori nel file Andamento.pdf."));
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     pulsanti->addWidget(cmdStampa);
     pulsanti->addWidget(cmdPDF);
     pulsanti->addStretch();

@@ -32,7 +32,7 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
     lblCampo001->setBuddy(calAppuntamenti);
 
     btnImportaData = Finestre::pulsante(this, QStringLiteral("btnImportaData"), QStringLiteral("Importa"));
-    btnAnnulla = Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnAnnulla = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla")));
 
     corpo->addWidget(lblCampo001);
     corpo->addWidget(calAppuntamenti);

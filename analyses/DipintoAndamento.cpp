@@ -15,7 +15,9 @@ const QColor verdeBordo(40, 140, 60);
 const QColor grigioGriglia(220, 220, 220);
 
 // A point: a disc for a measured value, a triangle pointing where the
-// true value lies for "<" and ">" values.
+// true value lies for "<" and ">" values. A value out of range or
+// alarming is told apart by its shape too, not by its red alone: a
+// diamond instead of the disc, a hollow triangle instead of the full one.
 void punto(QPainter &p, const GraficoAndamento::Punto &x, double r, bool contorno)
 {
     p.setBrush(x.rosso ? rosso : bluLinea);
@@ -24,7 +26,14 @@ void punto(QPainter &p, const GraficoAndamento::Punto &x, double r, bool contorn
     else
         p.setPen(Qt::NoPen);
     if (x.segno == ValoriEsame::Segno::Esatto) {
-        p.drawEllipse(x.centro, r, r);
+        if (!x.rosso) {
+            p.drawEllipse(x.centro, r, r);
+            return;
+        }
+        const double d = r * 1.45;
+        const QPointF rombo[] = {x.centro + QPointF(0, -d), x.centro + QPointF(d, 0), x.centro + QPointF(0, d),
+                                 x.centro + QPointF(-d, 0)};
+        p.drawPolygon(rombo, 4);
         return;
     }
     const double s = x.segno == ValoriEsame::Segno::Minore ? 1 : -1;  // down for "<", up for ">"
@@ -33,6 +42,10 @@ void punto(QPainter &p, const GraficoAndamento::Punto &x, double r, bool contorn
     t.lineTo(x.centro + QPointF(r * 1.2, -s * r * 0.9));
     t.lineTo(x.centro + QPointF(0, s * r * 1.3));
     t.closeSubpath();
+    if (x.rosso) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(rosso, r * 0.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    }
     p.drawPath(t);
 }
 
@@ -106,23 +119,24 @@ GraficoAndamento::Layout dipingi(QPainter &p, const QRectF &area, const ModelloA
         double x = pn.left();
         const double y = area.top() + h * 0.2;
         const double r = h * 0.28;
-        auto voce = [&](const QColor &colore, const QString &testo, bool banda) {
+        auto voce = [&](bool fuori, const QString &testo, bool banda) {
             if (banda)
                 p.fillRect(QRectF(x, y + h * 0.2, h * 0.9, h * 0.6), verdeBanda);
             else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(colore);
-                p.drawEllipse(QPointF(x + h * 0.45, y + h / 2), r, r);
+                GraficoAndamento::Punto esempio;
+                esempio.centro = QPointF(x + h * 0.45, y + h / 2);
+                esempio.rosso = fuori;
+                punto(p, esempio, r, false);
             }
             p.setPen(Qt::black);
             const double w = m.horizontalAdvance(testo);
             p.drawText(QRectF(x + h * 1.1, y, w + 2, h), Qt::AlignLeft | Qt::AlignVCenter, testo);
             x += h * 1.1 + w + h * 1.2;
         };
-        voce(bluLinea, QStringLiteral("valore nella norma"), false);
-        voce(rosso, QStringLiteral("fuori intervallo o allarmante"), false);
+        voce(false, QStringLiteral("valore nella norma"), false);
+        voce(true, QStringLiteral("fuori intervallo o allarmante"), false);
         if (l.banda)
-            voce(verdeBanda, QStringLiteral("intervallo di riferimento: ") + a.testoBanda, true);
+            voce(false, QStringLiteral("intervallo di riferimento: ") + a.testoBanda, true);
     }
 
     // The line in date order, then the points over it.

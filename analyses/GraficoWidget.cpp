@@ -2,12 +2,36 @@
 
 #include "analyses/DipintoAndamento.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+// Accessibility clients meet a chart, named as the screen names it; the
+// chosen point is read from the label beneath it.
+class AccessibileGrafico : public QAccessibleWidget
+{
+public:
+    explicit AccessibileGrafico(QWidget *w) : QAccessibleWidget(w, QAccessible::Chart) {}
+};
+
+QAccessibleInterface *fabbrica(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("GraficoWidget") && o && o->isWidgetType())
+        return new AccessibileGrafico(static_cast<QWidget *>(o));
+    return nullptr;
+}
+} // namespace
+
 GraficoWidget::GraficoWidget(QWidget *parent) : QWidget(parent)
 {
+    static const bool installata = [] {
+        QAccessible::installFactory(fabbrica);
+        return true;
+    }();
+    (void)installata;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

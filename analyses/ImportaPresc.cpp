@@ -51,10 +51,10 @@ TfrmImportaPresc::TfrmImportaPresc(QWidget *parent)
     lstRecords->condividiRicerca(&ricercaDelProgramma());
     lblRigo03 = rigo(this, "lblRigo03", QStringLiteral(
         "Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
-    lblRigo03->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
+    lblRigo03->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     for (QPushButton *b : {btnTrova, btnStampa, btnChiudi})
         b->setMinimumWidth(110);
 

@@ -55,11 +55,11 @@ TfrmListaPresc::TfrmListaPresc(QWidget *parent)
         "selezionata."), this);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
     lblRigo03->setWordWrap(true);
-    lblRigo03->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
+    lblRigo03->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
     btnElimina = Finestre::pulsante(this, QStringLiteral("btnElimina"), QStringLiteral("Elimina voce selezionata"));
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa elenco"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
-    btnAnnulla = Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare"));
+    btnAnnulla = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare")));
     btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Salva e chiudi"));
 
     auto *griglia = new QGridLayout;

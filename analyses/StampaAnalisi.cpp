@@ -74,7 +74,7 @@ TfrmStampaAnalisi::TfrmStampaAnalisi(QWidget *parent)
     corpo->addLayout(riga1);
     corpo->addLayout(riga2);
 
-    btnAnnulla = Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnAnnulla = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla")));
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
     for (QPushButton *b : {btnAnnulla, btnStampa})

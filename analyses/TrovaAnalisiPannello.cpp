@@ -61,8 +61,8 @@ Pannello crea(QWidget *padre, bool conContatore)
     p.lstRecords->larghezzaVoci(1600);
     auto *rigo03 = testo(c, QStringLiteral("lblRigo03"),
                          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
-    rigo03->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
-    p.btnChiudi = Finestre::pulsante(c, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    rigo03->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
+    p.btnChiudi = Finestre::uscita(Finestre::pulsante(c, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     p.btnStampa = Finestre::pulsante(c, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     p.btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
     for (QPushButton *b : {p.btnChiudi, p.btnStampa, p.btnTrova})

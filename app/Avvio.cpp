@@ -104,6 +104,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
         const QString accessibile = QStringLiteral("%1 (tasto %2)").arg(nome).arg(i + 1);
         imgApp[i] = Finestre::immagine(bkg, QStringLiteral("imgApp") + n, Pitture::riquadro(i + 1, QSize(230, 130)),
                                        accessibile);
+        // One Tab stop per tile: the caption; the picture takes the mouse only.
+        imgApp[i]->setFocusPolicy(Qt::NoFocus);
         btnApp[i] = Finestre::pulsante(bkg, QStringLiteral("btnApp") + n, nome);
         btnApp[i]->setProperty("app", true);
         btnApp[i]->setAccessibleName(accessibile);
@@ -121,7 +123,12 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
                                  QStringLiteral("Sito web: ") + Produttore::sitoWeb(),
                                  QStringLiteral("Morvanti Software - ") + Produttore::sitoWeb());
     icoSito->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    icoSito->setStyleSheet(QStringLiteral("color: white; font: 9pt 'Verdana';"));
+    // White on the dark blue band, readable (8:1) wherever the panel's
+    // gradient runs light.
+    icoSito->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; background: #1f4e8c; border: 2px solid transparent; border-radius: 6px;"
+        " padding: 2px 8px; font: 9pt 'Verdana'; }"
+        "QToolButton:focus, QToolButton:hover { background: #163a69; border-color: #f39c12; }"));
     imgCopyright = Finestre::immagine(pannello, QStringLiteral("imgCopyright"),
                                       Pitture::icona(Pitture::Icona::Copyright, 30), QStringLiteral("Crediti"));
     imgEsci = Finestre::immagine(pannello, QStringLiteral("imgEsci"), Pitture::icona(Pitture::Icona::Esci, 30),
@@ -156,8 +163,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     setTabOrder(imgImpostazioni, imgGuida);
     QWidget *prima = imgGuida;
     for (int i = 0; i < 4; ++i) {
-        setTabOrder(prima, imgApp[i]);
-        setTabOrder(imgApp[i], btnApp[i]);
+        setTabOrder(prima, btnApp[i]);
         prima = btnApp[i];
     }
     setTabOrder(prima, icoSito);

@@ -24,7 +24,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
                                        QStringLiteral("Codice fiscale"));
     lblTitolo->setBuddy(txtCodFisc);
     btnControlla = Finestre::pulsante(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     Identificativi::componi(corpo, imgLogo, lblTitolo, txtCodFisc, btnControlla, btnChiudi);
 
     txtCodFisc->installEventFilter(this);

@@ -22,7 +22,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
                                           QStringLiteral("Partita IVA"));
     lblTitolo->setBuddy(txtPartitaIva);
     btnControlla = Finestre::pulsante(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     Identificativi::componi(corpo, imgLogo, lblTitolo, txtPartitaIva, btnControlla, btnChiudi);
 
     RegoleCampo::applica(txtPartitaIva, RegoleCampo::Caratteri::SoloCifre);

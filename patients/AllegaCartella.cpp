@@ -116,7 +116,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     btnApri02 = m_apri[1];
     btnApri03 = m_apri[2];
 
-    btnAnnulla = Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnAnnulla = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla")));
     btnApplica = Finestre::pulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     auto *basso = new QHBoxLayout;
     basso->addStretch();

@@ -312,10 +312,7 @@ void TfrmClienti::costruisci()
     cmdIndietro = freccia(QStringLiteral("cmdIndietro"), Figura::Indietro);
     cmdAvanti = freccia(QStringLiteral("cmdAvanti"), Figura::Avanti);
     cmdUltimo = freccia(QStringLiteral("cmdUltimo"), Figura::Ultimo);
-    lblPosizione = new QLabel(this);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAccessibleName(QStringLiteral("Posizione della scheda in archivio"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione = Finestre::etichettaPosizione(this, QStringLiteral("Scheda"));
     lblPosizione->setMinimumWidth(80);
 
     QLabel *imgTitolo = Finestre::intestazione(this, QStringLiteral("Anagrafica Pazienti"),

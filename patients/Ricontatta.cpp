@@ -49,8 +49,8 @@ TfrmRicontatta::TfrmRicontatta(QWidget *parent)
     auto *suggerimento = new QLabel(
         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), pan);
     suggerimento->setObjectName(QStringLiteral("lblSuggerimento"));
-    suggerimento->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
-    btnChiudi = Finestre::pulsante(pan, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    suggerimento->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(pan, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     btnStampa = Finestre::pulsante(pan, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
     for (QPushButton *b : {btnChiudi, btnStampa, btnTrova})

@@ -72,10 +72,10 @@ void TfrmTrovaClienti::costruisci()
     auto *suggerimento = new QLabel(QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                                     panContainer);
     suggerimento->setObjectName(QStringLiteral("lblSuggerimento"));
-    suggerimento->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
+    suggerimento->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
     lblTrovate = new QLabel(panContainer);
     lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
-    btnChiudi = Finestre::pulsante(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     btnStampa = Finestre::pulsante(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
     for (QPushButton *b : {btnChiudi, btnStampa, btnTrova})

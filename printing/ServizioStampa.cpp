@@ -3,6 +3,7 @@
 #include "printing/Pittore.h"
 #include "printing/ProprietaPdf.h"
 #include "shell/Modale.h"
+#include "shell/OperazioneLunga.h"
 #include "storage/FileSicuro.h"
 
 #include <QBuffer>
@@ -96,6 +97,7 @@ namespace {
 
 bool scriviPdf(const Impaginato &pagine, const ImpostazioniPdf &impostazioni)
 {
+    const OperazioneLunga inCorso;
     ultima() = pagine;
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
@@ -143,6 +145,7 @@ void stampa(QWidget *padre, const Report &report)
     if (dialogo.result() != QDialog::Accepted)
         return;
 
+    const OperazioneLunga inCorso;
     ultima() = pagine;
     dipingiPagine(stampante, pagine, ordineStampa(stampante, int(pagine.pagine.size())));
 }

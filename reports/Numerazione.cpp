@@ -45,7 +45,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent)
     chkTipo->setAccessibleName(chkTipo->text());
 
     btnApplica = Finestre::pulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
-    btnAnnulla = Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnAnnulla = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla")));
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(btnApplica);

@@ -316,9 +316,6 @@ void TfrmReferti::costruisci()
     cmdEsporta = grande(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), fig(Figura::Esporta));
     cmdNumerazione = grande(QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"),
                             FigureReferti::figura(FigureReferti::Figura::Numerazione, 26));
-    cmdNumerazione->setAccessibleName(QStringLiteral("Numerazione dei referti"));
-    cmdDuplica->setAccessibleName(QStringLiteral("Referti di emergenza"));
-    cmdStampa->setAccessibleName(QStringLiteral("Esporta e stampa il referto"));
     cmdGuida = grande(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), fig(Figura::Guida));
     colonna->addStretch();
     cmdEsci = grande(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), fig(Figura::Esci));
@@ -332,10 +329,7 @@ void TfrmReferti::costruisci()
     cmdIndietro = freccia(QStringLiteral("cmdIndietro"), Figura::Indietro);
     cmdAvanti = freccia(QStringLiteral("cmdAvanti"), Figura::Avanti);
     cmdUltimo = freccia(QStringLiteral("cmdUltimo"), Figura::Ultimo);
-    lblPosizione = new QLabel(this);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAccessibleName(QStringLiteral("Posizione del referto in archivio"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione = Finestre::etichettaPosizione(this, QStringLiteral("Referto"));
     lblPosizione->setMinimumWidth(80);
 
     lblFile = Finestre::etichettaNascosta(this, QStringLiteral("lblFile"));
@@ -389,19 +383,20 @@ void TfrmReferti::costruisci()
 
 void TfrmReferti::collega()
 {
-    // Tab order: the ring of fields, the section on view, the check box,
-    // then the buttons.
-    QList<QWidget *> ordine(m_campi.begin(), m_campi.end());
-    ordine.insert(R::Data + 1, impData);
-    ordine.insert(ordine.indexOf(txtOraInizio) + 1, impOraInizio);
-    ordine.insert(ordine.indexOf(txtOraFine) + 1, impOraFine);
-    ordine.insert(ordine.indexOf(txtPaziente) + 1, impPaziente);
-    ordine.insert(ordine.indexOf(txtCodFisc) + 1, btnCodFisc);
-    for (QPlainTextEdit *t : sezioni)
-        ordine << t;
-    ordine << chkEmergenza;
+    // Tab order: as the eye reads the card, group by group from the left
+    // (each field followed by its picture buttons), then the section
+    // buttons and the section on view, the button column and the arrows.
+    // Enter keeps to the ring of the 22 fields in record order (below).
+    QList<QWidget *> ordine = {txtStudioMedico, txtIntRigo02, txtIntRigo03, txtIntRigo04, txtLuogo, txtNumFatt,
+                               txtData, impData, txtOraInizio, impOraInizio, txtOraFine, impOraFine,
+                               txtEstremiRic, txtMedicoRic, txtTipologia, txtImporto, txtPagamento, txtMedicoRef,
+                               chkEmergenza,
+                               txtPaziente, impPaziente, txtSesso, txtDataNasc, txtCodFisc, btnCodFisc, txtRecapito,
+                               txtTessera, txtAsl};
     for (QPushButton *b : pulsantiSezione)
         ordine << b;
+    for (QPlainTextEdit *t : sezioni)
+        ordine << t;
     ordine << cmdNuovo << cmdSalva << cmdFile << cmdTrova << cmdDuplica << cmdStampa << cmdEsporta << cmdNumerazione
            << cmdGuida << cmdEsci << cmdPrimo << cmdIndietro << cmdAvanti << cmdUltimo;
     for (int i = 0; i + 1 < ordine.size(); ++i)

@@ -42,10 +42,10 @@ PannelloRisultatiReferti::PannelloRisultatiReferti(QWidget *parent, const QStrin
     lstRecords->larghezzaVoci(1600);
     lblRigo03 = rigo(this, "lblRigo03",
                      QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-                     QStringLiteral("color: crimson; font-weight: bold;"));
+                     QStringLiteral("color: #b22222; font-weight: bold;"));
     if (conContatore)
         lblTrovate = rigo(this, "lblTrovate", QStringLiteral("Il presente elenco contiene 0 schede."));
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
     for (QPushButton *b : {btnChiudi, btnStampa, btnTrova})

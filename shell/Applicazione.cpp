@@ -1,5 +1,6 @@
 #include "shell/Applicazione.h"
 
+#include "shell/DialogoFile.h"
 #include "storage/Formati.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ void prepara(QApplication &app)
     app.setApplicationVersion(QStringLiteral("3.0"));
     app.setQuitOnLastWindowClosed(false);
     Formati::applica();
+    // Qt's file dialogs too show Italian dates and sizes.
+    DialogoFile::adattaTutti();
 
     // Qt's own dialogs and buttons in Italian.
     for (const char *nome : {"qtbase_it", "qt_it"}) {

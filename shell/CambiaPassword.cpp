@@ -55,7 +55,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QDialog(parent)
     lblRigo06->setBuddy(txtPasswordNew);
     lblRigo07->setBuddy(txtConferma);
 
-    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
+    cmdEsci = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi")));
     cmdOK = Finestre::pulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     lblMemory = Finestre::memoria(this);

@@ -20,7 +20,7 @@ DialogoBase::DialogoBase(QWidget *parent, const QString &classe, const QString &
 
 QPushButton *DialogoBase::chiusura(const QString &nome, const QString &testo)
 {
-    auto *b = Finestre::pulsante(this, nome, testo);
+    auto *b = Finestre::uscita(Finestre::pulsante(this, nome, testo));
     auto *riga = new QHBoxLayout;
     riga->addStretch();
     riga->addWidget(b);

@@ -16,7 +16,8 @@ public:
     QLabel *lblMemory = nullptr;
 
 protected:
-    // A closing button at the bottom right; it closes the dialog.
+    // A closing button at the bottom right; it closes the dialog, and Esc
+    // and the window manager's close press it.
     QPushButton *chiusura(const QString &nome, const QString &testo);
     QVBoxLayout *corpo;
 };

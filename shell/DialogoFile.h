@@ -3,6 +3,7 @@
 // dialogs return (an empty path stands for a cancelled dialog).
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace DialogoFile {
@@ -16,4 +17,11 @@ QString cartella(QWidget *padre, const QString &titolo, const QString &iniziale)
 
 void prossimoFile(const QString &percorso);  // test seam, used once, in order
 void annullaCoda();
+
+// Qt's file dialogs read sizes and dates from the system's locale: this
+// one shows them in the program's (Italian) instead, with its column
+// headers whole. adattaTutti() does it for every file dialog the program
+// shows, Qt's own included (the print dialog's file chooser).
+void adatta(QFileDialog *d);
+void adattaTutti();
 }

@@ -2,6 +2,7 @@
 
 #include "shell/GrigliaEsportazione.h"
 #include "shell/Messaggi.h"
+#include "shell/OperazioneLunga.h"
 #include "shell/OpenURL.h"
 #include "storage/CartellaProgramma.h"
 
@@ -22,7 +23,12 @@ Esito esegui(QWidget *padre, const QString &nomeFile, const QString &foglio,
     if (!Messaggi::domanda(padre, QString::fromUtf8(domandaEsporta)))
         return Esito::Rinunciato;
     const QString percorso = CartellaProgramma::file(nomeFile);
-    if (!FoglioCalcolo::scrivi(percorso, foglio, intestazioni, griglia, primaColonna)) {
+    bool scritto;
+    {
+        const OperazioneLunga inCorso;
+        scritto = FoglioCalcolo::scrivi(percorso, foglio, intestazioni, griglia, primaColonna);
+    }
+    if (!scritto) {
         Messaggi::messaggio(padre, QString::fromUtf8(messaggioErrore));
         return Esito::Fallito;
     }

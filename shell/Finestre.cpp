@@ -39,20 +39,50 @@ public:
     }
 };
 
+// A label read as its current value.
+class EtichettaValore : public QLabel
+{
+    Q_OBJECT
+public:
+    EtichettaValore(QWidget *padre, std::function<QString(const QString &)> lettura)
+        : QLabel(padre), lettura(std::move(lettura)) {}
+    std::function<QString(const QString &)> lettura;
+};
+
+class AccessibileValore : public QAccessibleWidget
+{
+public:
+    explicit AccessibileValore(EtichettaValore *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto *e = static_cast<EtichettaValore *>(widget());
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return e->lettura(e->text());
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *fabbricaMuta(const QString &classe, QObject *o)
 {
     if (classe == QLatin1String("EtichettaStato") && o && o->isWidgetType())
         return new AccessibileMuto(static_cast<QWidget *>(o));
+    if (classe == QLatin1String("EtichettaValore") && o && o->isWidgetType())
+        return new AccessibileValore(static_cast<EtichettaValore *>(o));
     return nullptr;
 }
 
-QLabel *etichettaStato(QWidget *padre, const QString &testo)
+void installaFabbrica()
 {
     static const bool installata = [] {
         QAccessible::installFactory(fabbricaMuta);
         return true;
     }();
     (void)installata;
+}
+
+QLabel *etichettaStato(QWidget *padre, const QString &testo)
+{
+    installaFabbrica();
     return new EtichettaStato(testo, padre);
 }
 } // namespace
@@ -108,21 +138,23 @@ protected:
 };
 } // namespace
 
+void segnaUscita(QAbstractButton *b) { b->setProperty("uscita", true); }
+
 QAbstractButton *pulsanteUscita(QDialog *d)
 {
-    // In order of preference: the cancel button, then the close button.
-    for (const char *nome : {"btnAnnulla", "btnChiudi", "cmdEsci", "btnEsci"}) {
-        const auto candidati = d->findChildren<QAbstractButton *>(QLatin1String(nome));
-        for (QAbstractButton *b : candidati)
-            if (b->isVisibleTo(d) && b->isEnabled())
-                return b;
-    }
+    // The dialog's own buttons only, not those of a dialog it owns.
+    const auto candidati = d->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : candidati)
+        if (b->property("uscita").toBool() && b->window() == d && b->isVisibleTo(d) && b->isEnabled())
+            return b;
     return nullptr;
 }
 
+void esceConPropriPulsanti(QDialog *d) { d->installEventFilter(new SoloPropriPulsanti(d)); }
+
 void dialogo(QDialog *d, const QString &titolo, bool sulProprietario)
 {
-    d->installEventFilter(new SoloPropriPulsanti(d));
+    esceConPropriPulsanti(d);
     d->setWindowTitle(titolo);
     d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     d->setSizeGripEnabled(false);
@@ -163,6 +195,24 @@ QLabel *testo(QWidget *padre, const QString &t, bool grassetto, const QString &n
         f.setBold(true);
         l->setFont(f);
     }
+    return l;
+}
+
+QLabel *etichettaValore(QWidget *padre, const QString &nome, std::function<QString(const QString &)> lettura)
+{
+    installaFabbrica();
+    auto *l = new EtichettaValore(padre, std::move(lettura));
+    l->setObjectName(nome);
+    return l;
+}
+
+QLabel *etichettaPosizione(QWidget *padre, const QString &cosa)
+{
+    QLabel *l = etichettaValore(padre, QStringLiteral("lblPosizione"), [cosa](const QString &testo) {
+        const QString t = testo.trimmed();
+        return t.isEmpty() ? cosa + QStringLiteral(" nuova, non ancora in archivio") : cosa + QLatin1Char(' ') + t;
+    });
+    l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
@@ -299,8 +349,11 @@ QToolButton *immagine(QWidget *padre, const QString &nome, const QPixmap &figura
     b->setAccessibleName(accessibile);
     b->setToolTip(accessibile);
     if (!testo.isEmpty()) {
+        // A captioned picture is spoken by its caption; the hint describes it.
         b->setText(testo);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAccessibleName(testo);
+        b->setAccessibleDescription(accessibile);
     }
     b->setCursor(Qt::PointingHandCursor);
     invioPreme(b);

@@ -33,7 +33,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent)
     ft.setPointSize(16);
     ft.setBold(true);
     lblTitolo->setFont(ft);
-    lblTitolo->setStyleSheet(QStringLiteral("color: rgb(220, 20, 60);"));
+    lblTitolo->setStyleSheet(QStringLiteral("color: #b22222;"));
 
     txtGuida = new QPlainTextEdit(this);
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
@@ -52,7 +52,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent)
     auto *link = new Collegamento(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     link->abbinaIcona(imgPDF);
     lnkWeb = link;
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
 
     auto *basso = new QHBoxLayout;
     basso->addWidget(imgPDF);

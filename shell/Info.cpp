@@ -36,7 +36,7 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent)
     auto *link = new Collegamento(QStringLiteral("lnkWeb"), Produttore::emailAssistenza(), this);
     link->abbinaIcona(imgEmail);
     lnkWeb = link;
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
 
     auto *riga = new QHBoxLayout;
     riga->addWidget(imgEmail);

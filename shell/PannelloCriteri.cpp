@@ -64,7 +64,7 @@ PannelloCriteri PannelloCriteri::crea(QWidget *padre, const QList<const char *> 
     p.lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
     p.lblAttendere->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));
     p.lblAttendere->hide();
-    p.btnAnnulla = Finestre::pulsante(pan, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    p.btnAnnulla = Finestre::uscita(Finestre::pulsante(pan, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi")));
     p.btnCerca = Finestre::pulsante(pan, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     p.btnCerca->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Trova, 18)));
     for (QPushButton *b : {p.btnAnnulla, p.btnCerca})

@@ -46,7 +46,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
 
     cmdOK = Finestre::pulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
-    cmdEsci = Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    cmdEsci = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci")));
     btnCambiaPassword = Finestre::pulsante(this, QStringLiteral("btnCambiaPassword"),
                                            QStringLiteral("Cambia password"));
     lblMemory = Finestre::memoria(this);

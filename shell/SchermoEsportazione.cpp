@@ -30,7 +30,7 @@ SchermoEsportazione SchermoEsportazione::crea(QDialog *d, QVBoxLayout *corpo,
     s.cmdEsporta = pulsante(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), Figura::Esporta);
     s.cmdGuida = pulsante(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Figura::Guida);
     banda->addStretch();
-    s.cmdEsci = pulsante(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Figura::Esci);
+    s.cmdEsci = Finestre::uscita(pulsante(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Figura::Esci));
     corpo->addLayout(banda);
 
     s.grdRecords = new GrigliaEsportazione(d, colonne);

@@ -27,7 +27,7 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent)
     auto *link = new Collegamento(QStringLiteral("lnkWeb"), Produttore::sitoWeb(), this);
     link->abbinaIcona(imgWeb);
     lnkWeb = link;
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
 
     auto *riga = new QHBoxLayout;
     riga->addWidget(imgWeb);

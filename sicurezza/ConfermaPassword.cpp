@@ -33,7 +33,7 @@ TfrmConfermaPassword::TfrmConfermaPassword(QWidget *parent)
     cmdOK = Finestre::pulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setAccessibleName(QStringLiteral("OK: conferma la password"));
     cmdOK->setEnabled(false);
-    cmdAnnulla = Finestre::pulsante(this, QStringLiteral("cmdAnnulla"), QStringLiteral("Annulla"));
+    cmdAnnulla = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("cmdAnnulla"), QStringLiteral("Annulla")));
     cmdAnnulla->setAccessibleName(QStringLiteral("Annulla"));
 
     auto *destra = new QVBoxLayout;

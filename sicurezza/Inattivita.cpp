@@ -1,6 +1,8 @@
 #include "sicurezza/Inattivita.h"
 
 #include "sicurezza/Blocco.h"
+#include "sicurezza/Oscuramento.h"
+#include "shell/FinestraBase.h"
 #include "shell/Schermi.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ public:
     {
         m_ultimo = ora();
         connect(&m_timer, &QTimer::timeout, this, &Sorvegliante::controlla);
+        OperazioneLunga::alCambio([this] { m_ultimo = ora(); });
     }
 
     void avvia(int minuti)
@@ -58,18 +61,11 @@ public:
     }
 
     int m_minuti = 10;
-    int m_sospensioni = 0;
     int m_intervallo = 1000;
     qint64 m_spostamento = 0;
     qint64 m_ultimo = 0;
     QTimer m_timer;
     QPointer<TfrmBlocco> m_blocco;
-
-    void sospendi(int d)
-    {
-        m_sospensioni += d;
-        m_ultimo = ora();
-    }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -88,6 +84,12 @@ protected:
         case QEvent::InputMethod:
             m_ultimo = ora();
             break;
+        case QEvent::WindowActivate:
+            // A covered window brought forward by the window manager (its
+            // task bar entry, Alt+Tab) goes back under the lock at once.
+            if (m_blocco && o->isWidgetType() && Oscuramento::coperta(static_cast<QWidget *>(o)))
+                QTimer::singleShot(0, this, &Sorvegliante::riportaSopra);
+            break;
         case QEvent::Show:
             // The lock guards the work behind the login, never the login itself.
             if (!m_armato && o->isWidgetType() && o == Schermi::menuPrincipale())
@@ -102,7 +104,7 @@ protected:
 private:
     void controlla()
     {
-        if (!m_armato || m_blocco || m_sospensioni > 0 || m_minuti <= 0 || Schermi::terminato())
+        if (!m_armato || m_blocco || OperazioneLunga::inCorso() > 0 || m_minuti <= 0 || Schermi::terminato())
             return;
         if (ora() - m_ultimo >= qint64(m_minuti) * 60000)
             blocca();
@@ -113,6 +115,11 @@ private:
         m_finestra = QApplication::activeWindow();
         m_fuoco = QApplication::focusWidget();
         QScreen *principale = m_finestra && m_finestra->screen() ? m_finestra->screen() : QGuiApplication::primaryScreen();
+        // Everything on screen now is covered, for accessibility clients too.
+        QList<QPointer<QWidget>> coperte;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            coperte.append(w);
+        Oscuramento::copri(coperte);
         // The other screens first: the one with the password is the last
         // modal window shown, the one that takes the input.
         for (QScreen *s : QGuiApplication::screens()) {
@@ -128,6 +135,7 @@ private:
         connect(m_blocco, &TfrmBlocco::sbloccato, this, [this] { sblocca(true); });
         connect(m_blocco, &TfrmBlocco::uscita, this, [this] {
             sblocca(false);
+            chiudiSchermi();
             Schermi::termina();
         });
         if (principale) {
@@ -138,6 +146,28 @@ private:
         m_blocco->raise();
         m_blocco->activateWindow();
         m_blocco->txtPassword->setFocus();
+    }
+
+    void riportaSopra()
+    {
+        if (!m_blocco)
+            return;
+        for (QPointer<QWidget> &c : m_coperture)
+            if (c)
+                c->raise();
+        m_blocco->raise();
+        m_blocco->activateWindow();
+    }
+
+    // The end of the program from the lock: each application screen on view
+    // closes through its own close step (the report card keeps the office
+    // header as on every close); the rest of what was typed is dropped, as
+    // closing that screen drops it.
+    static void chiudiSchermi()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<FinestraBase *>(w); s && s->isVisible())
+                s->chiudi();
     }
 
     void sblocca(bool riprendi)
@@ -153,6 +183,7 @@ private:
             m_blocco->deleteLater();
             m_blocco = nullptr;
         }
+        Oscuramento::scopri();
         m_ultimo = ora();
         if (!riprendi)
             return;
@@ -188,9 +219,6 @@ void ferma() { sorvegliante().ferma(); }
 void impostaMinuti(int minuti) { sorvegliante().m_minuti = minuti; }
 bool bloccato() { return sorvegliante().m_blocco; }
 TfrmBlocco *schermata() { return sorvegliante().m_blocco; }
-
-Sospensione::Sospensione() { sorvegliante().sospendi(1); }
-Sospensione::~Sospensione() { sorvegliante().sospendi(-1); }
 
 void spostaOrologio(qint64 millisecondi) { sorvegliante().m_spostamento += millisecondi; }
 

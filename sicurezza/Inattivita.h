@@ -3,6 +3,8 @@
 // last keyboard or mouse input; once the main menu has been reached, a
 // spell without input longer than the set minutes covers every window of
 // the program with the lock screen, until the access password is given.
+#include "shell/OperazioneLunga.h"
+
 #include <QtGlobal>
 
 class TfrmBlocco;
@@ -18,16 +20,9 @@ bool bloccato();
 // The lock screen with the password, while locked; null otherwise.
 TfrmBlocco *schermata();
 
-// While one is alive the lock does not fall (a backup or a restore in
-// progress); the idle time counts from its end.
-class Sospensione
-{
-public:
-    Sospensione();
-    ~Sospensione();
-    Sospensione(const Sospensione &) = delete;
-    Sospensione &operator=(const Sospensione &) = delete;
-};
+// While one is alive the lock does not fall (a backup, a restore, an
+// export or a print in progress); the idle time counts from its end.
+using Sospensione = OperazioneLunga;
 
 // Test seams: moves the idle clock forward, and checks more often than the
 // program does (every second) so that tests do not wait.

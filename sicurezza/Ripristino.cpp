@@ -39,10 +39,10 @@ TfrmRipristino::TfrmRipristino(QWidget *parent)
         this);
     lblNota->setObjectName(QStringLiteral("lblNota"));
     lblNota->setWordWrap(true);
-    lblNota->setStyleSheet(QStringLiteral("color: crimson;"));
+    lblNota->setStyleSheet(QStringLiteral("color: #b22222;"));
     cmdRipristina = Finestre::pulsante(this, QStringLiteral("cmdRipristina"), QStringLiteral("Ripristina"));
     cmdRipristina->setAccessibleName(QStringLiteral("Ripristina la copia selezionata"));
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     btnChiudi->setAccessibleName(QStringLiteral("Chiudi senza ripristinare"));
     for (QPushButton *b : {cmdRipristina, btnChiudi})
         b->setMinimumWidth(110);

@@ -50,6 +50,7 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral(" Morvanti 3.0 - Riepilogo Risultati Esami"));
     setWindowFlags(Qt::Window);
     setProperty("principale", true);
+    Finestre::esceConPropriPulsanti(this);
     setStyleSheet(QStringLiteral("TfrmRiepLavoro { background: #e9f0f8; }"));
 
     txtTrova = Finestre::nomina(new QLineEdit(this), QStringLiteral("txtTrova"),
@@ -66,7 +67,7 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *parent) : QDialog(parent)
     lblTotCosti = etichetta(this, QStringLiteral("lblTotCosti"), QStringLiteral("0"), true);
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));
-    btnEsci = Finestre::pulsante(this, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
+    btnEsci = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnEsci"), QStringLiteral("Esci")));
     for (QPushButton *b : {btnTrova, btnStampa, btnEsci})
         b->setMinimumWidth(150);
     imgGuida = Finestre::immagine(this, QStringLiteral("imgGuida"), Pitture::icona(Pitture::Icona::Guida, 32),

@@ -480,13 +480,33 @@ void TestReferti::invioNelRing()
         QCOMPARE(QApplication::focusWidget(), r->txtStudioMedico);
         QCOMPARE(r->sezioni[k]->toPlainText(), QStringLiteral("riga"));
     }
-    // Tab goes from the last field to the section on view, then the box.
+    // Tab follows the layout: each group from the left, top to bottom (a
+    // field's picture buttons after it), the section buttons, the section
+    // on view, the button column, the arrows; Shift+Tab walks it back.
     QTest::mouseClick(r->pulsantiSezione[4], Qt::LeftButton);
-    r->txtMedicoRef->setFocus();
-    QTest::keyClick(r->txtMedicoRef, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), r->txtFarmaci);
-    QTest::keyClick(r->txtFarmaci, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), r->chkEmergenza);
+    const QList<QWidget *> atteso = {
+        r->txtStudioMedico, r->txtIntRigo02, r->txtIntRigo03, r->txtIntRigo04, r->txtLuogo, r->txtNumFatt,
+        r->txtData, r->impData, r->txtOraInizio, r->impOraInizio, r->txtOraFine, r->impOraFine,
+        r->txtEstremiRic, r->txtMedicoRic, r->txtTipologia, r->txtImporto, r->txtPagamento, r->txtMedicoRef,
+        r->chkEmergenza, r->txtPaziente, r->impPaziente, r->txtSesso, r->txtDataNasc, r->txtCodFisc,
+        r->btnCodFisc, r->txtRecapito, r->txtTessera, r->txtAsl, r->pulsantiSezione[0], r->pulsantiSezione[1],
+        r->pulsantiSezione[2], r->pulsantiSezione[3], r->pulsantiSezione[4], r->pulsantiSezione[5], r->txtFarmaci,
+        r->cmdNuovo, r->cmdSalva, r->cmdFile, r->cmdTrova, r->cmdDuplica, r->cmdStampa, r->cmdEsporta,
+        r->cmdNumerazione, r->cmdGuida, r->cmdEsci, r->cmdPrimo, r->cmdIndietro, r->cmdAvanti, r->cmdUltimo};
+    r->txtStudioMedico->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < atteso.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == atteso[i],
+                 qPrintable(atteso[i]->objectName() + QStringLiteral(" <> ") + QApplication::focusWidget()->objectName()));
+    }
+    for (int i = int(atteso.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), atteso[i]);
+    }
+    // A section button reached by Tab opens its section with Space.
+    r->pulsantiSezione[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(r->pulsantiSezione[1], Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), r->txtReferto);
 }
 
 void TestReferti::importo_data()

@@ -1,5 +1,6 @@
 // Every control of every screen can be reached and spoken: inputs and
-// buttons have an accessible name, enabled buttons take the focus from Tab.
+// buttons have an accessible name that holds what the eye reads on them,
+// enabled buttons take the focus from Tab, one stop per control.
 #include "analyses/TrovaAnalisi.h"
 #include "patients/TrovaClienti.h"
 #include "reports/TrovaReferti.h"
@@ -12,14 +13,21 @@
 #include "sicurezza/ConfermaPassword.h"
 #include "sicurezza/Impostazioni.h"
 #include "sicurezza/Ripristino.h"
+#include "support/Dialoghi.h"
 #include "support/Supporto.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QSet>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
 #include <QPlainTextEdit>
 #include <utility>
 #include <QTest>
@@ -30,6 +38,7 @@ class TestAccessibilita : public QObject
 private slots:
     void initTestCase() { Supporto::preparaApplicazione(); }
     void schermi();
+    void nomiDalleDidascalie();
     void etichetteDiStatoMute();
     void nessunaTrappolaDiTastiera();
 };
@@ -52,6 +61,125 @@ static QStringList muti(QWidget *schermo)
             r << schermo->objectName() + QLatin1Char('.') + w->objectName() + QStringLiteral(" (no Tab)");
     }
     return r;
+}
+
+namespace {
+// What the eye reads on a control: its caption without the mnemonic's
+// ampersand, the trailing dots or colon.
+QString didascalia(QString t)
+{
+    t.remove(QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char('.')) || t.endsWith(QChar(0x2026)) || t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+bool azionabile(QAccessible::Role r)
+{
+    switch (r) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Walks a screen's accessibility tree: an actionable node without a name,
+// a button or label whose name does not hold what it shows, and two Tab
+// stops that speak the same name.
+void percorri(QAccessibleInterface *a, const QString &schermo, QStringList &errori, QHash<QString, QString> &fermate,
+              QSet<QAccessible::Id> &visti)
+{
+    if (!a || !a->isValid() || visti.contains(QAccessible::uniqueId(a)))
+        return;
+    visti.insert(QAccessible::uniqueId(a));
+    auto *w = qobject_cast<QWidget *>(a->object());
+    if (w && w->isHidden() && !w->isWindow())
+        return;
+    const QString nome = a->text(QAccessible::Name);
+    const QString chi = schermo + QLatin1Char('.') + (w ? w->objectName() : QStringLiteral("?"))
+                        + QStringLiteral(" (") + nome + QLatin1Char(')');
+    if (w && azionabile(a->role()) && nome.trimmed().isEmpty())
+        errori << chi + QStringLiteral(": senza nome");
+    QString visibile;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        visibile = didascalia(b->text());
+    else if (auto *l = qobject_cast<QLabel *>(w); l && !a->state().invisible && l->textFormat() != Qt::RichText)
+        visibile = didascalia(l->text());
+    if (!visibile.isEmpty() && !nome.contains(visibile, Qt::CaseInsensitive))
+        errori << chi + QStringLiteral(": non contiene \"") + visibile + QLatin1Char('"');
+    if (w && azionabile(a->role()) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !nome.isEmpty()
+        && !qobject_cast<QAbstractItemView *>(w->parentWidget())) {
+        const QString chiave = w->window()->objectName() + QLatin1Char('/') + nome;
+        if (fermate.contains(chiave) && fermate[chiave] != w->objectName())
+            errori << chi + QStringLiteral(": stesso nome di ") + fermate[chiave];
+        fermate.insert(chiave, w->objectName());
+    }
+    for (int i = 0; i < a->childCount(); ++i)
+        percorri(a->child(i), schermo, errori, fermate, visti);
+}
+
+QStringList percorriSchermo(QWidget *schermo)
+{
+    QStringList errori;
+    QHash<QString, QString> fermate;
+    QSet<QAccessible::Id> visti;
+    percorri(QAccessible::queryAccessibleInterface(schermo), schermo->objectName(), errori, fermate, visti);
+    return errori;
+}
+} // namespace
+
+// The sweep over every screen and every dialog, through their
+// accessibility trees.
+void TestAccessibilita::nomiDalleDidascalie()
+{
+    Supporto::CartellaProva cartella;
+    Supporto::SchermiProva schermi;
+    QStringList errori;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QLatin1String("Tfrm")))
+            errori << percorriSchermo(w);
+    QWidget proprietario;
+    for (const Supporto::Dialogo &d : Supporto::dialoghi()) {
+        std::unique_ptr<QDialog> dialogo(d.crea(&proprietario));
+        errori << percorriSchermo(dialogo.get());
+    }
+    TfrmBlocco blocco(10);
+    errori << percorriSchermo(&blocco);
+    QVERIFY2(errori.isEmpty(), qPrintable(errori.join(QLatin1Char('\n'))));
+
+    // The sweep does see each fault.
+    QWidget prova;
+    prova.setObjectName(QStringLiteral("prova"));
+    auto *senzaNome = new QLineEdit(&prova);
+    senzaNome->setObjectName(QStringLiteral("txtSenzaNome"));
+    auto *altroNome = new QPushButton(QStringLiteral("Stampa"), &prova);
+    altroNome->setObjectName(QStringLiteral("cmdStampa"));
+    altroNome->setAccessibleName(QStringLiteral("Esporta il referto"));
+    auto *doppio = new QPushButton(QStringLiteral("Apri"), &prova);
+    doppio->setObjectName(QStringLiteral("cmdApri"));
+    auto *doppio2 = new QToolButton(&prova);
+    doppio2->setObjectName(QStringLiteral("imgApri"));
+    doppio2->setFocusPolicy(Qt::StrongFocus);
+    doppio2->setAccessibleName(QStringLiteral("Apri"));
+    const QStringList visti = percorriSchermo(&prova);
+    QCOMPARE(visti.size(), 3);
+    QVERIFY(visti[0].contains(QLatin1String("txtSenzaNome")));
+    QVERIFY(visti[1].contains(QLatin1String("cmdStampa")));
+    QVERIFY(visti[2].contains(QLatin1String("stesso nome")));
 }
 
 void TestAccessibilita::schermi()

@@ -2,41 +2,31 @@
 // control, and a close asked by the window manager, press the dialog's own
 // cancel or close button; a dialog without one stays open. Every dialog is
 // a fixed-size window.
-#include "analyses/Allarmanti.h"
-#include "analyses/Andamento.h"
-#include "analyses/Calendario.h"
-#include "analyses/ExpAnalisi.h"
-#include "analyses/ImportaPresc.h"
-#include "analyses/ListaPresc.h"
-#include "analyses/StampaAnalisi.h"
-#include "analyses/TrovaAnalisi.h"
-#include "checks/CodFisc.h"
-#include "checks/PartitaIVA.h"
-#include "patients/AllegaCartella.h"
-#include "patients/Cartella.h"
-#include "patients/ExpClienti.h"
-#include "patients/Ricontatta.h"
-#include "patients/TrovaClienti.h"
-#include "reports/ExpReferti.h"
-#include "reports/Numerazione.h"
-#include "reports/RefertiEmergenze.h"
-#include "reports/TrovaReferti.h"
 #include "shell/CambiaPassword.h"
 #include "shell/DialogoBase.h"
+#include "shell/Finestre.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
+#include "shell/DialogoFile.h"
 #include "shell/Messaggi.h"
+#include "shell/Modale.h"
 #include "shell/Password.h"
 #include "shell/Schermi.h"
 #include "shell/Splash.h"
+#include "support/Dialoghi.h"
 #include "support/Supporto.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -52,12 +42,6 @@
 
 namespace {
 using Fabbrica = std::function<QDialog *(QWidget *)>;
-
-template <typename T>
-Fabbrica fabbrica()
-{
-    return [](QWidget *p) -> QDialog * { return new T(p); };
-}
 
 // The close the window manager asks for (Alt+F4, a title bar button)
 // reaches the window as a spontaneous close event; true if it was accepted.
@@ -97,9 +81,11 @@ private slots:
     void escPremeIlPulsanteDiUscita_data();
     void escPremeIlPulsanteDiUscita();
     void senzaPulsanteDiUscitaRestaAperto();
+    void schermiPasswordHannoUscita();
     void calendarioConEtichettaIgnota();
     void passwordDimensioneFissa();
     void bannerInteri();
+    void dialogoFileInItaliano();
 
 private:
     std::unique_ptr<Supporto::CartellaProva> m_cartella;
@@ -110,28 +96,8 @@ void TestDialoghi::escPremeIlPulsanteDiUscita_data()
 {
     QTest::addColumn<Fabbrica>("crea");
     QTest::addColumn<QString>("pulsante");
-    QTest::newRow("TfrmGuida") << fabbrica<TfrmGuida>() << "btnChiudi";
-    QTest::newRow("TfrmInfo") << fabbrica<TfrmInfo>() << "btnChiudi";
-    QTest::newRow("TfrmSplash") << fabbrica<TfrmSplash>() << "btnChiudi";
-    QTest::newRow("TfrmCodFisc") << fabbrica<TfrmCodFisc>() << "btnChiudi";
-    QTest::newRow("TfrmPartitaIva") << fabbrica<TfrmPartitaIva>() << "btnChiudi";
-    QTest::newRow("TfrmAllegaCartella") << fabbrica<TfrmAllegaCartella>() << "btnAnnulla";
-    QTest::newRow("TfrmCartella") << fabbrica<TfrmCartella>() << "btnChiudi";
-    QTest::newRow("TfrmRicontatta") << fabbrica<TfrmRicontatta>() << "btnChiudi";
-    QTest::newRow("TfrmExpClienti") << fabbrica<TfrmExpClienti>() << "cmdEsci";
-    QTest::newRow("TfrmTrovaClienti") << fabbrica<TfrmTrovaClienti>() << "btnAnnulla";
-    QTest::newRow("TfrmAllarmanti") << fabbrica<TfrmAllarmanti>() << "btnChiudi";
-    QTest::newRow("TfrmImportaPresc") << fabbrica<TfrmImportaPresc>() << "btnChiudi";
-    QTest::newRow("TfrmStampaAnalisi") << fabbrica<TfrmStampaAnalisi>() << "btnAnnulla";
-    QTest::newRow("TfrmListaPresc") << fabbrica<TfrmListaPresc>() << "btnAnnulla";
-    QTest::newRow("TfrmAndamento") << fabbrica<TfrmAndamento>() << "btnChiudi";
-    QTest::newRow("TfrmExpAnalisi") << fabbrica<TfrmExpAnalisi>() << "cmdEsci";
-    QTest::newRow("TfrmCalendario") << fabbrica<TfrmCalendario>() << "btnAnnulla";
-    QTest::newRow("TfrmTrovaAnalisi") << fabbrica<TfrmTrovaAnalisi>() << "btnAnnulla";
-    QTest::newRow("TfrmTrovaReferti") << fabbrica<TfrmTrovaReferti>() << "btnAnnulla";
-    QTest::newRow("TfrmExpReferti") << fabbrica<TfrmExpReferti>() << "cmdEsci";
-    QTest::newRow("TfrmNumerazione") << fabbrica<TfrmNumerazione>() << "btnAnnulla";
-    QTest::newRow("TfrmRefertiEmergenze") << fabbrica<TfrmRefertiEmergenze>() << "btnChiudi";
+    for (const Supporto::Dialogo &d : Supporto::dialoghi())
+        QTest::newRow(qPrintable(d.classe)) << Fabbrica(d.crea) << d.uscita;
 }
 
 // Esc sent to whatever control has the focus presses the dialog's own
@@ -179,7 +145,14 @@ void TestDialoghi::escPremeIlPulsanteDiUscita()
     delete d;
 }
 
-// A dialog that names no closing button is not left by Esc nor by the
+// The login's Esci and the password change's Chiudi are their way out.
+void TestDialoghi::schermiPasswordHannoUscita()
+{
+    QCOMPARE(Finestre::pulsanteUscita(Schermi::password()), Schermi::password()->cmdEsci);
+    QCOMPARE(Finestre::pulsanteUscita(Schermi::cambiaPassword()), Schermi::cambiaPassword()->cmdEsci);
+}
+
+// A dialog that marks no closing button is not left by Esc nor by the
 // window manager's close.
 void TestDialoghi::senzaPulsanteDiUscitaRestaAperto()
 {
@@ -193,13 +166,24 @@ void TestDialoghi::senzaPulsanteDiUscitaRestaAperto()
     QVERIFY(!chiusoDalGestore(&d));
     QTest::qWait(20);
     QVERIFY(d.isVisible());
-    // A disabled button is not pressed either.
+    // A button is not a way out for its name: only when the dialog marks it.
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), &d);
     chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    chiudi->setEnabled(false);
     d.findChild<QLayout *>()->addWidget(chiudi);
     QTest::keyClick(campo, Qt::Key_Escape);
     QVERIFY(d.isVisible());
+    // A disabled one is not pressed either.
+    Finestre::segnaUscita(chiudi);
+    chiudi->setEnabled(false);
+    QTest::keyClick(campo, Qt::Key_Escape);
+    QVERIFY(d.isVisible());
+    // Nor the way out of a dialog it owns.
+    DialogoBase figlio(&d, QStringLiteral("TfrmFiglio"), QStringLiteral(" Figlio"), false, false);
+    auto *altro = Finestre::uscita(new QPushButton(QStringLiteral("Chiudi"), &figlio));
+    figlio.findChild<QLayout *>()->addWidget(altro);
+    QVERIFY(!Finestre::pulsanteUscita(&d));
+    chiudi->setEnabled(true);
+    QCOMPARE(Finestre::pulsanteUscita(&d), chiudi);
 }
 
 // The date picker's Annulla closes it whatever its caller tag; Esc does the
@@ -251,6 +235,53 @@ void TestDialoghi::bannerInteri()
                     ++bianchi;
         QVERIFY2(bianchi == 0, qPrintable(d->objectName()));
     }
+}
+
+// The file dialog shows sizes and dates in Italian whatever the system's
+// locale (the suite runs under C), and its column headers whole.
+void TestDialoghi::dialogoFileInItaliano()
+{
+    QVERIFY(QLocale::system().language() != QLocale::Italian); // the case that went wrong
+    const QString cartella = m_cartella->percorso();
+    Supporto::scriviFile(cartella + QStringLiteral("Esame.pdf"), QByteArray(8380, 'x'));
+    const QDateTime quando(QDate(2026, 12, 13), QTime(9, 30));
+    {
+        QFile f(cartella + QStringLiteral("Esame.pdf"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    }
+    const QString prima = QDir::currentPath();
+    QDir::setCurrent(cartella);
+    bool visto = false;
+    Modale::intercetta([&](QDialog *d) {
+        auto *vista = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(vista);
+        QAbstractItemModel *m = vista->model();
+        QModelIndex riga;
+        QTRY_VERIFY((riga = [&] {
+                         const QModelIndex radice = vista->rootIndex();
+                         for (int r = 0; r < m->rowCount(radice); ++r)
+                             if (m->index(r, 0, radice).data().toString() == QLatin1String("Esame.pdf"))
+                                 return m->index(r, 0, radice);
+                         return QModelIndex();
+                     }()).isValid());
+        QCOMPARE(m->index(riga.row(), 1, riga.parent()).data().toString(), QStringLiteral("8,18 KiB"));
+        QCOMPARE(m->index(riga.row(), 3, riga.parent()).data().toString(),
+                 QLocale(QLocale::Italian, QLocale::Italy).toString(quando, QLocale::ShortFormat));
+        QVERIFY(m->index(riga.row(), 3, riga.parent()).data().toString().startsWith(QLatin1String("13/12/")));
+        QHeaderView *h = vista->header();
+        for (int i = 0; i < h->count(); ++i) {
+            const QString t = m->headerData(i, Qt::Horizontal).toString();
+            QVERIFY2(h->sectionSize(i) >= h->fontMetrics().horizontalAdvance(t) + 20, qPrintable(t));
+        }
+        visto = true;
+        d->reject();
+    });
+    QWidget proprietario;
+    QCOMPARE(DialogoFile::apri(&proprietario, QStringLiteral("Allega un file"), QStringLiteral("Tutti i file (*.*)")),
+             QString());
+    QDir::setCurrent(prima);
+    QVERIFY(visto);
 }
 
 QTEST_MAIN(TestDialoghi)

@@ -4,6 +4,15 @@
 // wrong password and gives the user back the half-typed card.
 #include "app/Avvio.h"
 #include "patients/Clienti.h"
+#include "printing/Disegno.h"
+#include "printing/Pittore.h"
+#include "printing/Report.h"
+#include "printing/ServizioStampa.h"
+#include "reports/MenuReferti.h"
+#include "reports/Referti.h"
+#include "sicurezza/CopiaGuidata.h"
+#include "sicurezza/ImpostazioniSicurezza.h"
+#include "shell/EsportaFoglio.h"
 #include "sicurezza/Blocco.h"
 #include "sicurezza/Inattivita.h"
 #include "shell/Messaggi.h"
@@ -12,7 +21,10 @@
 #include "shell/Schermi.h"
 #include "support/Supporto.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QStandardItemModel>
+#include <QSet>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -40,6 +52,10 @@ private slots:
     void tendinaApertaRichiusa();
     void esciChiedeConferma();
     void maiPrimaDelMenuNeConZero();
+    void nessunTestoAgliStrumentiDiAccessibilita();
+    void esciChiudeLeSchermateComeSempre();
+    void maiDuranteUnaOperazioneLunga_data();
+    void maiDuranteUnaOperazioneLunga();
 
 private:
     // The main menu reached through the login, then the patient card with a
@@ -314,6 +330,224 @@ void TestBlocco::maiPrimaDelMenuNeConZero()
     QTest::qWait(50);
     QVERIFY(!Inattivita::bloccato());
     Inattivita::impostaMinuti(1);
+    QTRY_VERIFY(Inattivita::bloccato());
+}
+
+namespace {
+// Everything an accessibility client can read from the program: the tree
+// from the application down, every name, description, value and text of
+// every node, and the cells of lists and tables.
+void leggi(QAccessibleInterface *a, QStringList &testi, QSet<QAccessible::Id> &visti, int profondita = 0)
+{
+    if (!a || !a->isValid() || profondita > 40 || visti.contains(QAccessible::uniqueId(a)))
+        return;
+    visti.insert(QAccessible::uniqueId(a));
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        testi << a->text(t);
+    if (QAccessibleTextInterface *t = a->textInterface())
+        testi << t->text(0, t->characterCount());
+    if (QAccessibleValueInterface *v = a->valueInterface())
+        testi << v->currentValue().toString();
+    if (QAccessibleTableInterface *t = a->tableInterface())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (QAccessibleInterface *cella = t->cellAt(r, c))
+                    testi << cella->text(QAccessible::Name) << cella->text(QAccessible::Value);
+    for (int i = 0; i < a->childCount(); ++i)
+        leggi(a->child(i), testi, visti, profondita + 1);
+}
+
+QStringList leggibili(const QList<QWidget *> &anche = {})
+{
+    QStringList testi;
+    QSet<QAccessible::Id> visti;
+    leggi(QAccessible::queryAccessibleInterface(qApp), testi, visti);
+    // A client that kept a node from before the lock asks it directly.
+    for (QWidget *w : anche)
+        leggi(QAccessible::queryAccessibleInterface(w), testi, visti);
+    return testi;
+}
+
+bool contiene(const QStringList &testi, const QString &cercato)
+{
+    for (const QString &t : testi)
+        if (t.contains(cercato, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+} // namespace
+
+// While locked, the covered windows show accessibility clients nothing:
+// no patient name, codice fiscale or pathology from the card, not even
+// through a node asked for directly; after the unlock the same texts read
+// again, unchanged.
+void TestBlocco::nessunTestoAgliStrumentiDiAccessibilita()
+{
+    schedaIniziata();
+    TfrmClienti *c = Schermi::clienti();
+    QTest::keyClicks(c->txtPaziente, QStringLiteral("i Mario"));
+    c->txtCodFisc->setFocus();
+    QTest::keyClicks(c->txtCodFisc, QStringLiteral("RSSMRA80A01H501U"));
+    c->txtPatologie->setFocus();
+    QTest::keyClicks(c->txtPatologie, QStringLiteral("Ipertensione arteriosa"));
+    const QStringList dati = {QStringLiteral("Rossi Mario"), QStringLiteral("RSSMRA80A01H501U"),
+                              QStringLiteral("Ipertensione")};
+    const QList<QWidget *> campi = {c->txtPaziente, c->txtCodFisc, c->txtPatologie, c};
+    const QStringList prima = leggibili(campi);
+    for (const QString &d : dati)
+        QVERIFY2(contiene(prima, d), qPrintable(d)); // the walk does reach them
+
+    attendi(61);
+    QTRY_VERIFY(Inattivita::bloccato());
+    const QStringList durante = leggibili(campi);
+    for (const QString &d : dati)
+        QVERIFY2(!contiene(durante, d), qPrintable(d));
+    // The lock itself is read: its notice and its password field.
+    QVERIFY(contiene(durante, QStringLiteral("immetti la password")));
+    QVERIFY(contiene(durante, QStringLiteral("Password di accesso")));
+
+    sblocca(QStringLiteral("parolainiziale"));
+    QVERIFY(!Inattivita::bloccato());
+    const QStringList dopo = leggibili(campi);
+    for (const QString &d : dati)
+        QVERIFY2(contiene(dopo, d), qPrintable(d));
+    QCOMPARE(c->txtPaziente->text(), QStringLiteral("Rossi Mario"));
+    QCOMPARE(c->txtPatologie->text(), QStringLiteral("Ipertensione arteriosa"));
+}
+
+// The lock's Esci ends the program through each screen's own close: the
+// report card stores the office header in Lindavel.ini as when it closes;
+// what the patient card held unsaved is dropped, as closing it drops it.
+void TestBlocco::esciChiudeLeSchermateComeSempre()
+{
+    schedaIniziata(); // the patient card, with a half-typed name
+    TfrmMenuReferti *m = Schermi::menuReferti();
+    Schermi::passa(m, Schermi::avvio());
+    QApplication::setActiveWindow(m);
+    m->txtAnnoPreventivi->setFocus();
+    QTest::keyClicks(m->txtAnnoPreventivi, QStringLiteral("2025"));
+    QTest::mouseClick(m->btnApriPreventivi, Qt::LeftButton);
+    TfrmReferti *r = Schermi::referti();
+    QVERIFY(r->isVisible());
+    r->txtStudioMedico->setFocus();
+    QTest::keyClicks(r->txtStudioMedico, QStringLiteral("Studio Verdi"));
+    r->txtLuogo->setFocus();
+    QTest::keyClicks(r->txtLuogo, QStringLiteral("Padova"));
+    r->txtPaziente->setFocus();
+    QTest::keyClicks(r->txtPaziente, QStringLiteral("Bianchi Anna"));
+    Schermi::passa(Schermi::clienti(), nullptr); // both cards on view
+    Messaggi::registro().clear();
+
+    attendi(61);
+    QTRY_VERIFY(Inattivita::bloccato());
+    Messaggi::prossimaRisposta(true);
+    QTest::mouseClick(Inattivita::schermata()->cmdEsci, Qt::LeftButton);
+    QVERIFY(Schermi::terminato());
+    const QByteArray ini = Supporto::leggiFile(m_cartella->file(QStringLiteral("Lindavel.ini")));
+    QVERIFY2(ini.contains("Denominazione=Studio Verdi\r\n"), ini.constData());
+    QVERIFY2(ini.contains("Luogo=Padova\r\n"), ini.constData());
+    QVERIFY(!ini.contains("Bianchi"));
+    QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("Pazienti.pro")))
+            || !Supporto::leggiFile(m_cartella->file(QStringLiteral("Pazienti.pro"))).contains("Ross"));
+    QCOMPARE(Messaggi::registro().size(), 1); // the question only: nothing asked on the way out
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void TestBlocco::maiDuranteUnaOperazioneLunga_data()
+{
+    QTest::addColumn<QString>("operazione");
+    QTest::newRow("backup") << QStringLiteral("copia");
+    QTest::newRow("export") << QStringLiteral("esportazione");
+    QTest::newRow("print") << QStringLiteral("stampa");
+}
+
+// A long operation keeps the lock away however long it takes (here each
+// step of it moves the idle clock past the lock's minute and lets the
+// lock's check run), and the idle time counts again from its end.
+void TestBlocco::maiDuranteUnaOperazioneLunga()
+{
+    QFETCH(QString, operazione);
+    schedaIniziata();
+    int passi = 0;
+    bool caduto = false;
+    auto passo = [&] {
+        attendi(61);
+        QTest::qWait(15); // the lock's check runs every 5 ms here
+        caduto = caduto || Inattivita::bloccato();
+        ++passi;
+    };
+    QWidget *c = Schermi::clienti();
+    if (operazione == QLatin1String("copia")) {
+        // A real copy of the program folder, its progress bar shown at once.
+        Supporto::scriviFile(m_cartella->file(QStringLiteral("Pazienti.pro")), QByteArray(200000, 'p'));
+        CopiaGuidata::attesaAvanzamento(0);
+        QTimer tic;
+        connect(&tic, &QTimer::timeout, this, [&] {
+            if (passi < 3) {
+                attendi(61);
+                ++passi;
+            }
+            caduto = caduto || Inattivita::bloccato();
+        });
+        tic.start(0);
+        const auto esito = CopiaGuidata::crea(c, ImpostazioniSicurezza::leggi());
+        tic.stop();
+        CopiaGuidata::attesaAvanzamento(800);
+        QVERIFY(esito.riuscita);
+    } else if (operazione == QLatin1String("esportazione")) {
+        // The grid is read while the file is written: each cell read is a step.
+        class Griglia : public QStandardItemModel
+        {
+        public:
+            std::function<void()> passo;
+            QVariant data(const QModelIndex &i, int ruolo) const override
+            {
+                if (ruolo == Qt::DisplayRole && i.column() == 1 && passo)
+                    passo();
+                return QStandardItemModel::data(i, ruolo);
+            }
+        } griglia;
+        griglia.setRowCount(3);
+        griglia.setColumnCount(2);
+        for (int r = 0; r < 3; ++r)
+            griglia.setItem(r, 1, new QStandardItem(QStringLiteral("riga %1").arg(r)));
+        griglia.passo = passo;
+        Messaggi::prossimaRisposta(true);
+        Messaggi::prossimaRisposta(false);
+        const auto esito = EsportaFoglio::esegui(c, QStringLiteral("Prova.xls"), QStringLiteral("Prova"),
+                                                 {FoglioCalcolo::Colonna{QStringLiteral("Testo"), 20}}, griglia, 1);
+        QCOMPARE(esito, EsportaFoglio::Esito::Scritto);
+    } else {
+        // A page with pictures drawn by the program: drawing each is a step.
+        Pittore::registraImmagine(QStringLiteral("imgProva"), [&](QPainter &, const QRectF &) { passo(); });
+        Disegno d;
+        d.nome = QStringLiteral("Prova");
+        Banda banda{QStringLiteral("ReportTitle"), TipoBanda::TitoloReport, Unita::mm(100), {}};
+        for (int i = 0; i < 3; ++i) {
+            Oggetto o;
+            o.tipo = TipoOggetto::Immagine;
+            o.nome = QStringLiteral("img%1").arg(i);
+            o.immagine = QStringLiteral("imgProva");
+            o.area = QRectF(Unita::mm(10 + 30 * i), 0, Unita::mm(25), Unita::mm(25));
+            banda.oggetti.append(o);
+        }
+        d.bande = {banda};
+        Report report(d);
+        report.prepara();
+        ServizioStampa::destinazionePdf(m_cartella->file(QStringLiteral("Prova.pdf")));
+        ServizioStampa::stampa(c, report);
+        ServizioStampa::destinazionePdf(QString());
+        Pittore::registraImmagine(QStringLiteral("imgProva"), {});
+    }
+    QVERIFY2(passi >= 2, qPrintable(QString::number(passi)));
+    QVERIFY(!caduto);
+    QTest::qWait(30);
+    QVERIFY(!Inattivita::bloccato());
+    attendi(59);
+    QTest::qWait(30);
+    QVERIFY(!Inattivita::bloccato());
+    attendi(2);
     QTRY_VERIFY(Inattivita::bloccato());
 }
 
