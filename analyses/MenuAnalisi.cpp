@@ -11,6 +11,8 @@
 #include "shell/Schermi.h"
 #include "storage/Testo.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QDir>
 #include <QFormLayout>
@@ -18,6 +20,42 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+namespace {
+// The arrow beside the next button to press: a decoration, which
+// accessibility clients do not meet (the buttons say it all).
+class Freccia : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Freccia(QWidget *padre) : QLabel(QStringLiteral("\u27A4"), padre)
+    {
+        static const bool installata = [] {
+            QAccessible::installFactory([](const QString &classe, QObject *o) -> QAccessibleInterface * {
+                if (classe == QLatin1String("Freccia") && o && o->isWidgetType())
+                    return new Decorazione(static_cast<QWidget *>(o));
+                return nullptr;
+            });
+            return true;
+        }();
+        (void)installata;
+    }
+
+private:
+    class Decorazione : public QAccessibleWidget
+    {
+    public:
+        explicit Decorazione(QWidget *w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+        QString text(QAccessible::Text) const override { return {}; }
+        QAccessible::State state() const override
+        {
+            QAccessible::State s;
+            s.invisible = true;
+            return s;
+        }
+    };
+};
+} // namespace
 
 TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
     : FinestraBase(parent, QStringLiteral("TfrmMenuAnalisi"), QStringLiteral(" Morvanti 3.0 - Analisi Cliniche"))
@@ -60,9 +98,9 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
             "QPushButton:focus { border: 2px solid #1f4e8c; background: #dce8f5; outline: none; }"
             "QPushButton:disabled { color: #a0a8b0; background: #eef0f2; border-color: #c8d0d8; }"));
     btnApri->setEnabled(false);
-    imgFrecciaSeleziona = new QLabel(QStringLiteral("\u27A4"), this);
+    imgFrecciaSeleziona = new Freccia(this);
     imgFrecciaSeleziona->setObjectName(QStringLiteral("imgFrecciaSeleziona"));
-    imgFrecciaApri = new QLabel(QStringLiteral("\u27A4"), this);
+    imgFrecciaApri = new Freccia(this);
     imgFrecciaApri->setObjectName(QStringLiteral("imgFrecciaApri"));
     for (QLabel *f : {imgFrecciaSeleziona, imgFrecciaApri})
         f->setStyleSheet(QStringLiteral("color: #f39c12; font-size: 22pt;"));
@@ -195,3 +233,5 @@ void TfrmMenuAnalisi::FormClose()
     }
     emit apriScheda(Testo::trim(txtPaziente->text()), cf, archivio);
 }
+
+#include "MenuAnalisi.moc"

@@ -28,6 +28,9 @@ QString chiaveData(QStringView data);
 // trimmed field padded with blanks or cut to its width; with a complete
 // date the outcome starts at character 141.
 QString riga(const char *record);
+// The characters a screen shows without scrolling: up to the end of an
+// outcome as long as "NELLA NORMA" or "FUORI NORMA".
+constexpr int caratteriVisibili = 140 + 11;
 
 // The alarm flag, trimmed, is exactly "Sì".
 bool allarmante(const char *record);

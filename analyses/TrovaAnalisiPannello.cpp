@@ -1,5 +1,6 @@
 #include "analyses/TrovaAnalisiPannello.h"
 
+#include "analyses/RigaAnalisi.h"
 #include "analyses/AnalisiCliniche.h"
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
@@ -57,8 +58,11 @@ Pannello crea(QWidget *padre, bool conContatore)
     p.lstRecords = new ListaFissa(c);
     p.lstRecords->setObjectName(QStringLiteral("lstRecords"));
     p.lstRecords->setAccessibleName(QStringLiteral("Analisi cliniche in elenco"));
-    p.lstRecords->setMinimumSize(1040, 400);
+    p.lstRecords->setMinimumHeight(400);
     p.lstRecords->larghezzaVoci(1600);
+    // The outcome column on screen without scrolling (the dialog's frame
+    // and margins around the list take about 90 pixels).
+    p.lstRecords->mostraIntere(RigaAnalisi::caratteriVisibili, 90);
     auto *rigo03 = testo(c, QStringLiteral("lblRigo03"),
                          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
     rigo03->setStyleSheet(QStringLiteral("color: #b22222; font-weight: bold;"));

@@ -6,6 +6,7 @@
 #include "shell/OperazioneLunga.h"
 #include "storage/FileSicuro.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
@@ -141,6 +142,9 @@ void stampa(QWidget *padre, const Report &report)
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
                        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     dialogo.setMinMax(1, int(pagine.pagine.size()));
+    // Qt's "..." button that picks the file to print into gets a name.
+    if (auto *sfoglia = dialogo.findChild<QAbstractButton *>(QStringLiteral("fileBrowser")))
+        sfoglia->setAccessibleName(QStringLiteral("Scegli il file in cui stampare"));
     Modale::esegui(&dialogo);
     if (dialogo.result() != QDialog::Accepted)
         return;

@@ -43,8 +43,11 @@ PannelloRisultatiReferti::PannelloRisultatiReferti(QWidget *parent, const QStrin
     lblRigo03 = rigo(this, "lblRigo03",
                      QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
                      QStringLiteral("color: #b22222; font-weight: bold;"));
-    if (conContatore)
+    if (conContatore) {
+        // The count on one line, beside the buttons.
         lblTrovate = rigo(this, "lblTrovate", QStringLiteral("Il presente elenco contiene 0 schede."));
+        lblTrovate->setWordWrap(false);
+    }
     btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
     btnStampa->setIcon(QIcon(FigureScheda::figura(FigureScheda::Figura::Stampa, 18)));

@@ -7,6 +7,8 @@ PACCHETTI=(cmake g++ ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-
   qt6-translations-l10n qt6-l10n-tools libgl-dev libvulkan-dev libxkbcommon-dev fonts-liberation fonts-dejavu-core
   poppler-utils)
 PACCHETTI+=(desktop-file-utils libzip-dev)
+# A private X server and a window manager: the lock's test under a real desktop.
+PACCHETTI+=(xvfb openbox xdotool x11-utils)
 # clang with its sanitizer and fuzzer runtimes and lld: the sanitizer build.
 PACCHETTI+=(clang-14 libclang-rt-14-dev lld-14)
 MANCANTI=()

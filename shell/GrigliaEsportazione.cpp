@@ -1,5 +1,6 @@
 #include "shell/GrigliaEsportazione.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 
 namespace {
@@ -26,6 +27,9 @@ GrigliaEsportazione::GrigliaEsportazione(QWidget *padre, const QList<Colonna> &c
 {
     setObjectName(QStringLiteral("grdRecords"));
     setAccessibleName(QStringLiteral("Griglia dei dati da esportare"));
+    // The corner button, which selects every cell, is named too.
+    if (auto *angolo = findChild<QAbstractButton *>())
+        angolo->setAccessibleName(QStringLiteral("Seleziona tutte le celle"));
     setModel(m_modello);
     setAlternatingRowColors(true);
     setSelectionBehavior(QAbstractItemView::SelectItems);

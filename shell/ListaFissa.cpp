@@ -4,6 +4,9 @@
 
 #include <QAbstractListModel>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -121,6 +124,26 @@ QString ListaFissa::testoCorrente() const { return riga(corrente()); }
 void ListaFissa::larghezzaVoci(int minima)
 {
     m_larghezzaMinima = minima;
+    if (conta() > 0)
+        imposta(m_modello->righe, false);
+}
+
+void ListaFissa::mostraIntere(int caratteri, int cornice)
+{
+    const QScreen *schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int massima = (schermo ? schermo->availableGeometry().width() : 1366) - cornice;
+    // Borders, the vertical scroll bar and the item's own margin.
+    const int contorno = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 8;
+    QFont f = font();
+    int larghezza = 0;
+    for (int punti = 12; punti >= 9; --punti) {
+        f.setPointSize(punti);
+        larghezza = caratteri * QFontMetrics(f).horizontalAdvance(QLatin1Char('M')) + contorno;
+        if (larghezza <= massima)
+            break;
+    }
+    setFont(f);
+    setMinimumWidth(std::min(larghezza, massima));
     if (conta() > 0)
         imposta(m_modello->righe, false);
 }

@@ -29,6 +29,12 @@ public:
     QString testoCorrente() const;
 
     void larghezzaVoci(int minima);
+    // Lines of up to `caratteri` characters show whole without scrolling:
+    // the list asks for that width, but never more than the screen's
+    // available width less `cornice` (what the window puts around the
+    // list); on a screen too narrow for that at 12 points the list's font
+    // steps down, never under 9 points. The printed lines are untouched.
+    void mostraIntere(int caratteri, int cornice);
 
     // Find in list on the button press: the empty-list message, the walk
     // and the selection. The screen says when the key is forgotten.

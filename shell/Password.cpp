@@ -24,8 +24,10 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
     auto *imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(Pitture::logoAccesso(QSize(230, 260)));
+    // Read as what the picture shows (Pitture::logoAccesso): a padlock and its text.
     imgLogo->setAccessibleName(QStringLiteral(
-        "Proteggi l'accesso con una password a tua scelta; per il primo accesso usa la password iniziale"));
+        "Lucchetto. Proteggi l'accesso al programma con una password a tua scelta. "
+        "Per il primo accesso usa la password iniziale: parolainiziale"));
 
     auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));

@@ -1,5 +1,6 @@
 #include "summary/RiepLavoro.h"
 
+#include "analyses/RigaAnalisi.h"
 #include "printing/StampaLista.h"
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
@@ -63,6 +64,7 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *parent) : QDialog(parent)
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setAccessibleName(QStringLiteral("Riepilogo delle analisi cliniche"));
     lstRecords->larghezzaVoci(1600);
+    lstRecords->mostraIntere(RigaAnalisi::caratteriVisibili, 40);
     lstRecords->condividiRicerca(&ricercaDelProgramma());
     lblTotCosti = etichetta(this, QStringLiteral("lblTotCosti"), QStringLiteral("0"), true);
     btnStampa = Finestre::pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"));

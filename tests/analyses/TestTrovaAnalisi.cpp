@@ -13,6 +13,7 @@
 #include "shell/Modale.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "support/ListeIntere.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ private slots:
     void stampa();
     void allarmanti();
     void allarmantiStampaEScelta();
+    void esitoVisibileSulloSchermo();
     void dallaScheda();
 
 private:
@@ -343,6 +345,38 @@ void TestTrovaAnalisi::allarmanti()
     a = apri(new TfrmAllarmanti);
     QCOMPARE(a->lstRecords->conta(), 0);
     QVERIFY(Messaggi::registro().isEmpty());
+}
+
+// On a 1366x768 screen the alarming list and the search results show the
+// outcome column without scrolling sideways (ctest runs this on such a
+// screen).
+void TestTrovaAnalisi::esitoVisibileSulloSchermo()
+{
+    if (!Supporto::schermoDaPortatile())
+        QSKIP("needs a 1366 pixel wide screen (ctest runs it on one)");
+    QString errore = QStringLiteral("non aperto");
+    Modale::intercetta([&](QDialog *d) {
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        errore = Supporto::esitoVisibile(static_cast<TfrmAllarmanti *>(d)->lstRecords);
+        d->reject();
+    });
+    Schermi::modale<TfrmAllarmanti>(Schermi::analisiCliniche());
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
+
+    errore = QStringLiteral("non aperto");
+    Modale::intercetta([&](QDialog *d) {
+        auto *r = static_cast<TfrmTrovaAnalisi *>(d);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        r->findChild<QLineEdit *>(QStringLiteral("txtEsame"))->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+        QTest::mouseClick(r->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        QTRY_VERIFY(r->lstRecords->conta() > 0);
+        errore = Supporto::esitoVisibile(r->lstRecords);
+        d->reject();
+    });
+    Schermi::modale<TfrmTrovaAnalisi>(Schermi::analisiCliniche(),
+                                      [](TfrmTrovaAnalisi *d) { d->lblMemory->setText(QStringLiteral("analisicliniche")); });
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
 }
 
 void TestTrovaAnalisi::allarmantiStampaEScelta()

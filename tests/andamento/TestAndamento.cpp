@@ -2,6 +2,7 @@
 // the reference band, the chart's layout, the screen driven with the
 // pointer and the keys, and the printed page read back from a PDF.
 #include "analyses/AnalisiCliniche.h"
+#include "analyses/DipintoAndamento.h"
 #include "analyses/Andamento.h"
 #include "analyses/GraficoAndamento.h"
 #include "analyses/GraficoWidget.h"
@@ -15,14 +16,18 @@
 #include "storage/Schede.h"
 #include "support/Supporto.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <cmath>
 
 using ModelloAndamento::Analisi;
 using A = TSchedaAnalisi;
@@ -92,6 +97,7 @@ private slots:
     void bandaPerOgniTipo_data();
     void bandaPerOgniTipo();
     void schermoConPuntatoreETasti();
+    void fuoriNormaConUnaFormaPropria();
     void esameVuotoApreLElenco();
     void pdfConTitoloETabella();
     void dallaSchedaConCtrlG();
@@ -225,6 +231,40 @@ void TestAndamento::bandaPerOgniTipo()
     }
 }
 
+// A point out of range differs from one in range by its shape as well as
+// its colour: a diamond, as tall as it is wide at its tips, against a
+// round disc. Measured on the drawing: how far the point's colour reaches
+// straight up from its centre against how far along the diagonal.
+void TestAndamento::fuoriNormaConUnaFormaPropria()
+{
+    auto forma = [](const char *risultato, bool allarme) {
+        const auto a = ModelloAndamento::costruisci(
+            analisi({{"15/03/2017", "Glicemia", risultato, "mg/dL", "70 - 110", "", allarme}}), QStringLiteral("Glicemia"));
+        QImage img(800, 500, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        const GraficoAndamento::Layout l = DipintoAndamento::dipingi(p, QRectF(0, 0, 800, 500), a, 9);
+        p.end();
+        const QPoint c = l.punti.value(0).centro.toPoint();
+        const QRgb colore = img.pixel(c);
+        auto portata = [&](int dx, int dy) {
+            int n = 0;
+            while (n < 60 && img.pixel(c + QPoint(dx, dy) * (n + 1)) == colore)
+                ++n;
+            return n * std::hypot(double(dx), double(dy));
+        };
+        return std::make_pair(colore, portata(0, -1) / portata(1, -1));
+    };
+    const auto [blu, tondo] = forma("92", false);
+    const auto [rosso, rombo] = forma("150", false);
+    const auto [allarme, romboAllarme] = forma("92", true);
+    QVERIFY(qRed(rosso) > qBlue(rosso) && qBlue(blu) > qRed(blu));
+    QVERIFY2(tondo < 1.15, qPrintable(QString::number(tondo)));
+    QVERIFY2(rombo > 1.25, qPrintable(QString::number(rombo)));
+    QVERIFY2(romboAllarme > 1.25, qPrintable(QString::number(romboAllarme)));
+    QCOMPARE(allarme, rosso);
+}
+
 void TestAndamento::schermoConPuntatoreETasti()
 {
     TfrmAndamento d;
@@ -248,6 +288,12 @@ void TestAndamento::schermoConPuntatoreETasti()
     QVERIFY(d.lblPunto->text().contains(QStringLiteral("risultato allarmante")));
     QTest::keyClick(d.panGrafico, Qt::Key_Left);
     QVERIFY(d.lblPunto->text().startsWith(QStringLiteral("05/01/2021:  99,5 mg/dL")));
+    // A screen reader reads the chosen point, and meets a chart.
+    QAccessibleInterface *punto = QAccessible::queryAccessibleInterface(d.lblPunto);
+    QCOMPARE(punto->text(QAccessible::Name), d.lblPunto->text());
+    QAccessibleInterface *grafico = QAccessible::queryAccessibleInterface(d.panGrafico);
+    QCOMPARE(grafico->role(), QAccessible::Chart);
+    QCOMPARE(grafico->text(QAccessible::Name), QStringLiteral("Grafico dell'andamento"));
 
     // Choosing another exam from the list redraws the chart.
     d.lstEsami->setFocus();

@@ -27,6 +27,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QHash>
+#include <QImage>
+#include <cmath>
 #include <memory>
 #include <QPlainTextEdit>
 #include <utility>
@@ -39,6 +42,8 @@ private slots:
     void initTestCase() { Supporto::preparaApplicazione(); }
     void schermi();
     void nomiDalleDidascalie();
+    void contrastoDeiTesti();
+    void posizioneLettaComeValore();
     void etichetteDiStatoMute();
     void nessunaTrappolaDiTastiera();
 };
@@ -180,6 +185,119 @@ void TestAccessibilita::nomiDalleDidascalie()
     QVERIFY(visti[0].contains(QLatin1String("txtSenzaNome")));
     QVERIFY(visti[1].contains(QLatin1String("cmdStampa")));
     QVERIFY(visti[2].contains(QLatin1String("stesso nome")));
+}
+
+namespace {
+double luminanza(QRgb c)
+{
+    auto canale = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canale(qRed(c)) + 0.7152 * canale(qGreen(c)) + 0.0722 * canale(qBlue(c));
+}
+
+double rapporto(QRgb a, QRgb b)
+{
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text as drawn on screen: the window is rendered, the
+// control's area (or `parte` of it) cropped; its commonest colour is the
+// background, and the colour farthest from it the text's.
+double contrasto(QWidget *w, QRect parte = {})
+{
+    if (parte.isNull())
+        parte = w->rect();
+    QWidget *f = w->window();
+    const QImage img = f->grab(QRect(w->mapTo(f, parte.topLeft()), parte.size())).toImage();
+    QHash<QRgb, int> conta;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++conta[img.pixel(x, y)];
+    QRgb fondo = 0;
+    int massimo = -1;
+    for (auto i = conta.cbegin(); i != conta.cend(); ++i)
+        if (i.value() > massimo) {
+            massimo = i.value();
+            fondo = i.key();
+        }
+    double migliore = 1;
+    for (auto i = conta.cbegin(); i != conta.cend(); ++i)
+        migliore = std::max(migliore, rapporto(i.key(), fondo));
+    return migliore;
+}
+} // namespace
+
+// Texts read at least 4.5:1 against what lies beneath them: the main
+// menu's site link and the red hints of the lists.
+void TestAccessibilita::contrastoDeiTesti()
+{
+    Supporto::CartellaProva cartella;
+    Supporto::SchermiProva schermi;
+    QWidget *menu = Schermi::avvio();
+    menu->resize(1366, 740);
+    menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    auto *sito = menu->findChild<QToolButton *>(QStringLiteral("icoSito"));
+    QVERIFY(sito);
+    // The text only, right of the globe.
+    const QRect testo(sito->iconSize().width() + 12, 0, sito->width() - sito->iconSize().width() - 20, sito->height());
+    QVERIFY2(contrasto(sito, testo) >= 4.5, qPrintable(QString::number(contrasto(sito, testo))));
+    menu->hide();
+
+    QWidget proprietario;
+    QStringList deboli;
+    int visti = 0;
+    for (const Supporto::Dialogo &d : Supporto::dialoghi()) {
+        std::unique_ptr<QDialog> dialogo(d.crea(&proprietario));
+        dialogo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+        for (QLabel *l : dialogo->findChildren<QLabel *>()) {
+            const QString n = l->objectName();
+            if (!l->isVisible() || l->text().isEmpty()
+                || (n != QLatin1String("lblSuggerimento") && n != QLatin1String("lblRigo03") && n != QLatin1String("lblNota")))
+                continue;
+            ++visti;
+            const double c = contrasto(l);
+            if (c < 4.5)
+                deboli << d.classe + QLatin1Char('.') + n + QStringLiteral(" %1:1").arg(c, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(deboli.isEmpty(), qPrintable(deboli.join(QLatin1Char('\n'))));
+    QVERIFY(visti >= 6);
+
+    // The measure does see a pale text.
+    QWidget prova;
+    auto *pallido = new QLabel(QStringLiteral("Testo chiaro di prova"), &prova);
+    pallido->setStyleSheet(QStringLiteral("color: #dc143c; background: #efefef; font-weight: bold;"));
+    pallido->adjustSize();
+    prova.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&prova));
+    QVERIFY(contrasto(pallido) < 4.5);
+}
+
+// The position label of the three cards is read as the position it shows,
+// and follows it.
+void TestAccessibilita::posizioneLettaComeValore()
+{
+    Supporto::CartellaProva cartella;
+    Supporto::SchermiProva schermi;
+    const QList<std::pair<QWidget *, QString>> schede = {{Schermi::clienti(), QStringLiteral("Scheda")},
+                                                          {Schermi::analisiCliniche(), QStringLiteral("Scheda")},
+                                                          {Schermi::referti(), QStringLiteral("Referto")}};
+    for (const auto &[scheda, cosa] : schede) {
+        auto *l = scheda->findChild<QLabel *>(QStringLiteral("lblPosizione"));
+        QVERIFY(l);
+        l->setText(QStringLiteral("8"));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
+        QCOMPARE(a->text(QAccessible::Name), cosa + QStringLiteral(" 8"));
+        l->setText(QStringLiteral("12"));
+        QCOMPARE(a->text(QAccessible::Name), cosa + QStringLiteral(" 12"));
+        l->clear();
+        QCOMPARE(a->text(QAccessible::Name), cosa + QStringLiteral(" nuova, non ancora in archivio"));
+    }
 }
 
 void TestAccessibilita::schermi()

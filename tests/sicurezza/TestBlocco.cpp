@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +54,7 @@ private slots:
     void esciChiedeConferma();
     void maiPrimaDelMenuNeConZero();
     void nessunTestoAgliStrumentiDiAccessibilita();
+    void copertaAncheDalGestore();
     void esciChiudeLeSchermateComeSempre();
     void maiDuranteUnaOperazioneLunga_data();
     void maiDuranteUnaOperazioneLunga();
@@ -413,6 +415,58 @@ void TestBlocco::nessunTestoAgliStrumentiDiAccessibilita()
         QVERIFY2(contiene(dopo, d), qPrintable(d));
     QCOMPARE(c->txtPaziente->text(), QStringLiteral("Rossi Mario"));
     QCOMPARE(c->txtPatologie->text(), QStringLiteral("Ipertensione arteriosa"));
+}
+
+// Under a real window manager (run by ctest on Xvfb with openbox): a
+// covered window activated as a task bar entry or Alt+Tab activates it
+// never comes above the lock; the screen shows the lock throughout.
+void TestBlocco::copertaAncheDalGestore()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager (ctest runs it so)");
+    schedaIniziata();
+    TfrmClienti *c = Schermi::clienti();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    attendi(61);
+    QTRY_VERIFY(Inattivita::bloccato());
+    TfrmBlocco *b = Inattivita::schermata();
+    QVERIFY(QTest::qWaitForWindowExposed(b));
+    QTRY_COMPARE(QApplication::activeWindow(), b);
+    QTest::qWait(300);
+    QScreen *schermo = b->screen();
+    const QImage bloccato = schermo->grabWindow(0).toImage();
+    // Only what the lock draws: the card's title band would show at the top.
+    auto uguale = [&](const QImage &ora) {
+        int diversi = 0;
+        for (int y = 0; y < ora.height(); y += 4)
+            for (int x = 0; x < ora.width(); x += 4)
+                if (ora.pixel(x, y) != bloccato.pixel(x, y))
+                    ++diversi;
+        return diversi < (ora.width() / 4) * (ora.height() / 4) / 100; // the caret may blink
+    };
+    const auto comando = [](const QStringList &argomenti) {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), argomenti);
+        QVERIFY(p.waitForFinished(5000));
+    };
+    // The task bar's way: the window manager is asked to activate the card.
+    comando({QStringLiteral("windowactivate"), QString::number(c->window()->winId())});
+    QTest::qWait(600);
+    QTRY_COMPARE(QApplication::activeWindow(), b);
+    QVERIFY(uguale(schermo->grabWindow(0).toImage()));
+    // Alt+Tab, twice.
+    for (int i = 0; i < 2; ++i) {
+        comando({QStringLiteral("key"), QStringLiteral("alt+Tab")});
+        QTest::qWait(600);
+        QTRY_COMPARE(QApplication::activeWindow(), b);
+        QVERIFY(uguale(schermo->grabWindow(0).toImage()));
+    }
+    QVERIFY(Inattivita::bloccato());
+    // The password still reaches the lock, and the card comes back.
+    sblocca(QStringLiteral("parolainiziale"));
+    QVERIFY(!Inattivita::bloccato());
+    QTRY_COMPARE(QApplication::activeWindow(), c);
+    QCOMPARE(c->txtPaziente->text(), QStringLiteral("Ross"));
 }
 
 // The lock's Esci ends the program through each screen's own close: the

@@ -11,6 +11,7 @@
 #include "storage/Orologio.h"
 #include "summary/MenuRiepLavoro.h"
 #include "summary/RiepLavoro.h"
+#include "support/ListeIntere.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ private slots:
     void campiEChiavi();
     void controlloPrimaDiAprire();
     void riepilogo();
+    void esitoVisibileSulloSchermo();
     void stampa();
     void archivioIllegibile();
     void cartellaNonCreata();
@@ -192,6 +194,25 @@ void TestRiepilogo::riepilogo()
         QTest::mouseClick(r->btnEsci, Qt::LeftButton);
     });
     QTest::mouseClick(m->btnVisualizza, Qt::LeftButton);
+}
+
+// On a 1366x768 screen the summary list shows the outcome column without
+// scrolling sideways (ctest runs this on such a screen).
+void TestRiepilogo::esitoVisibileSulloSchermo()
+{
+    if (!Supporto::schermoDaPortatile())
+        QSKIP("needs a 1366 pixel wide screen (ctest runs it on one)");
+    QVERIFY(QDir().mkpath(m_cartella->file(QStringLiteral("Analisi_Cliniche"))));
+    scriviArchivio(archivio(), {analisi("10/03/2024", "Glucosio", "130", "FUORI NORMA", "S\xEC")});
+    QString errore = QStringLiteral("non aperto");
+    Modale::intercetta([&](QDialog *d) {
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        errore = Supporto::esitoVisibile(static_cast<TfrmRiepLavoro *>(d)->lstRecords);
+        QTest::mouseClick(static_cast<TfrmRiepLavoro *>(d)->btnEsci, Qt::LeftButton);
+    });
+    richiesta(QStringLiteral("RSSMRA80A01H501U"), QString(), 0, 2, 30, 2);
+    QTest::mouseClick(m->btnVisualizza, Qt::LeftButton);
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
 }
 
 void TestRiepilogo::stampa()
