@@ -29,6 +29,13 @@ TfrmCalendario::TfrmCalendario(QWidget *parent)
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calAppuntamenti->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     calAppuntamenti->setAccessibleName(QStringLiteral("Calendario"));
+    // The calendar's own month arrows and day grid are named too.
+    const std::pair<const char *, const char *> nomi[] = {{"qt_calendar_prevmonth", "Mese precedente"},
+                                                          {"qt_calendar_nextmonth", "Mese successivo"},
+                                                          {"qt_calendar_calendarview", "Giorni del mese"}};
+    for (const auto &[interno, nome] : nomi)
+        if (auto *w = calAppuntamenti->findChild<QWidget *>(QLatin1String(interno)))
+            w->setAccessibleName(QString::fromUtf8(nome));
     lblCampo001->setBuddy(calAppuntamenti);
 
     btnImportaData = Finestre::pulsante(this, QStringLiteral("btnImportaData"), QStringLiteral("Importa"));

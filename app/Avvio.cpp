@@ -104,9 +104,9 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
         const QString accessibile = QStringLiteral("%1 (tasto %2)").arg(nome).arg(i + 1);
         imgApp[i] = Finestre::immagine(bkg, QStringLiteral("imgApp") + n, Pitture::riquadro(i + 1, QSize(230, 130)),
                                        accessibile);
-        // One Tab stop per tile: the caption; the picture takes the mouse only.
-        imgApp[i]->setFocusPolicy(Qt::NoFocus);
         btnApp[i] = Finestre::pulsante(bkg, QStringLiteral("btnApp") + n, nome);
+        // One Tab stop per tile, its caption: the picture hands its focus over.
+        imgApp[i]->setFocusProxy(btnApp[i]);
         btnApp[i]->setProperty("app", true);
         btnApp[i]->setAccessibleName(accessibile);
         btnApp[i]->setToolTip(accessibile);

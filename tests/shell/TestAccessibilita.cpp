@@ -1,7 +1,11 @@
 // Every control of every screen can be reached and spoken: inputs and
 // buttons have an accessible name that holds what the eye reads on them,
 // enabled buttons take the focus from Tab, one stop per control.
+#include "analyses/AnalisiCliniche.h"
 #include "analyses/TrovaAnalisi.h"
+#include "app/Avvio.h"
+#include "patients/Clienti.h"
+#include "reports/Referti.h"
 #include "patients/TrovaClienti.h"
 #include "reports/TrovaReferti.h"
 #include "shell/Guida.h"
@@ -114,8 +118,18 @@ void percorri(QAccessibleInterface *a, const QString &schermo, QStringList &erro
     auto *w = qobject_cast<QWidget *>(a->object());
     if (w && w->isHidden() && !w->isWindow())
         return;
+    // A combo box's drop-down list is spoken as the combo box itself.
+    if (w && qobject_cast<QAbstractItemView *>(w))
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<QComboBox *>(p))
+                return;
     const QString nome = a->text(QAccessible::Name);
-    const QString chi = schermo + QLatin1Char('.') + (w ? w->objectName() : QStringLiteral("?"))
+    const QString chi = schermo + QLatin1Char('.')
+                        + (w ? (w->objectName().isEmpty() && w->parentWidget()
+                                    ? w->parentWidget()->objectName() + QLatin1Char('/')
+                                          + QLatin1String(w->metaObject()->className())
+                                    : w->objectName())
+                             : QStringLiteral("?"))
                         + QStringLiteral(" (") + nome + QLatin1Char(')');
     if (w && azionabile(a->role()) && nome.trimmed().isEmpty())
         errori << chi + QStringLiteral(": senza nome");
@@ -126,9 +140,13 @@ void percorri(QAccessibleInterface *a, const QString &schermo, QStringList &erro
         visibile = didascalia(l->text());
     if (!visibile.isEmpty() && !nome.contains(visibile, Qt::CaseInsensitive))
         errori << chi + QStringLiteral(": non contiene \"") + visibile + QLatin1Char('"');
+    // A Tab stop: not the edit inside a combo box, nor a control whose focus
+    // goes to another (the main menu's tile pictures).
     if (w && azionabile(a->role()) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !nome.isEmpty()
+        && !w->focusProxy() && !qobject_cast<QComboBox *>(w->parentWidget())
         && !qobject_cast<QAbstractItemView *>(w->parentWidget())) {
-        const QString chiave = w->window()->objectName() + QLatin1Char('/') + nome;
+        const QString chiave =
+            w->window()->objectName() + QLatin1Char('/') + QString::number(a->role()) + QLatin1Char('/') + nome;
         if (fermate.contains(chiave) && fermate[chiave] != w->objectName())
             errori << chi + QStringLiteral(": stesso nome di ") + fermate[chiave];
         fermate.insert(chiave, w->objectName());

@@ -170,6 +170,7 @@ void TestDialoghi::senzaPulsanteDiUscitaRestaAperto()
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), &d);
     chiudi->setObjectName(QStringLiteral("btnChiudi"));
     d.findChild<QLayout *>()->addWidget(chiudi);
+    chiudi->show();
     QTest::keyClick(campo, Qt::Key_Escape);
     QVERIFY(d.isVisible());
     // A disabled one is not pressed either.

@@ -478,11 +478,11 @@ void TestBlocco::esciChiudeLeSchermateComeSempre()
     TfrmMenuReferti *m = Schermi::menuReferti();
     Schermi::passa(m, Schermi::avvio());
     QApplication::setActiveWindow(m);
-    m->txtAnnoPreventivi->setFocus();
-    QTest::keyClicks(m->txtAnnoPreventivi, QStringLiteral("2025"));
-    QTest::mouseClick(m->btnApriPreventivi, Qt::LeftButton);
+    QTest::mouseClick(m->btnApriPreventivi, Qt::LeftButton); // this year's archive
     TfrmReferti *r = Schermi::referti();
     QVERIFY(r->isVisible());
+    QApplication::setActiveWindow(r);
+    QVERIFY(QTest::qWaitForWindowActive(r));
     r->txtStudioMedico->setFocus();
     QTest::keyClicks(r->txtStudioMedico, QStringLiteral("Studio Verdi"));
     r->txtLuogo->setFocus();
