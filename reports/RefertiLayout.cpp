@@ -156,7 +156,7 @@ void TfrmReferti::costruisci()
     txtImporto->setFixedWidth(130);
     txtSesso->setFixedWidth(40);
     txtDataNasc->setFixedWidth(110);
-    txtCodFisc->setMinimumWidth(180);
+    txtCodFisc->setMinimumWidth(160);
 
     chkEmergenza = new QCheckBox(QStringLiteral("Emergenza"), panContainer);
     chkEmergenza->setObjectName(QStringLiteral("chkEmergenza"));
@@ -282,7 +282,9 @@ void TfrmReferti::costruisci()
 
     auto *alto = new QHBoxLayout;
     alto->setSpacing(8);
-    alto->addWidget(grpStudio, 10);
+    // The office header gets the most room: its lines are the longest texts
+    // and are printed as typed (a doctor's whole name, the full address).
+    alto->addWidget(grpStudio, 16);
     alto->addWidget(grpPrestazione, 9);
     alto->addWidget(grpPaziente, 9);
     auto *contenuto = new QVBoxLayout(panContainer);
@@ -301,7 +303,7 @@ void TfrmReferti::costruisci()
         auto *b = Finestre::pulsante(panPulsanti, nome, testo);
         b->setIcon(QIcon(figura));
         b->setIconSize(QSize(26, 26));
-        b->setMinimumWidth(170);
+        b->setMinimumWidth(150);
         colonna->addWidget(b);
         return b;
     };
