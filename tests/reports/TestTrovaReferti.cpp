@@ -202,6 +202,9 @@ void TestTrovaReferti::cerca()
     QCOMPARE(this->numeri(), numeri);
     QCOMPARE(t->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(numeri.size()));
     QVERIFY(t->panContainer->isVisible());
+    // The count reads on one line.
+    QVERIFY(t->lblTrovate->height() < 2 * t->lblTrovate->fontMetrics().height());
+    QVERIFY(t->lblTrovate->width() >= t->lblTrovate->fontMetrics().horizontalAdvance(t->lblTrovate->text()));
     QCOMPARE(QApplication::focusWidget(), t->txtTrova);
 }
 

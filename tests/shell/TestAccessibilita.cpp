@@ -8,7 +8,10 @@
 #include "reports/Referti.h"
 #include "patients/TrovaClienti.h"
 #include "reports/TrovaReferti.h"
+#include "printing/Report.h"
+#include "printing/ServizioStampa.h"
 #include "shell/Guida.h"
+#include "shell/Modale.h"
 #include "shell/Info.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
@@ -48,6 +51,7 @@ private slots:
     void nomiDalleDidascalie();
     void contrastoDeiTesti();
     void posizioneLettaComeValore();
+    void dialogoDiStampa();
     void etichetteDiStatoMute();
     void nessunaTrappolaDiTastiera();
 };
@@ -318,6 +322,28 @@ void TestAccessibilita::posizioneLettaComeValore()
     }
 }
 
+// Qt's print dialog: its "..." button, which picks the file to print
+// into, has a name.
+void TestAccessibilita::dialogoDiStampa()
+{
+    Supporto::CartellaProva cartella;
+    Disegno d;
+    d.nome = QStringLiteral("Prova");
+    Report report(d);
+    report.prepara();
+    QString nome = QStringLiteral("non aperto");
+    Modale::intercetta([&](QDialog *dialogo) {
+        auto *sfoglia = dialogo->findChild<QAbstractButton *>(QStringLiteral("fileBrowser"));
+        QVERIFY(sfoglia);
+        QCOMPARE(sfoglia->text(), QStringLiteral("..."));
+        nome = QAccessible::queryAccessibleInterface(sfoglia)->text(QAccessible::Name);
+        dialogo->reject();
+    });
+    QWidget proprietario;
+    ServizioStampa::stampa(&proprietario, report);
+    QCOMPARE(nome, QStringLiteral("Scegli il file in cui stampare"));
+}
+
 void TestAccessibilita::schermi()
 {
     Supporto::CartellaProva cartella;
@@ -330,11 +356,15 @@ void TestAccessibilita::schermi()
     TfrmInfo info;
     TfrmSplash splash;
     mancanti << muti(&guida) << muti(&info) << muti(&splash);
-    TfrmImpostazioni impostazioni;
-    TfrmRipristino ripristino;
-    TfrmConfermaPassword conferma;
     TfrmBlocco blocco(10);
-    mancanti << muti(&impostazioni) << muti(&ripristino) << muti(&conferma) << muti(&blocco);
+    mancanti << muti(&blocco);
+    // Every dialog, the Qt parts inside them included (the export grids'
+    // corner button).
+    QWidget proprietario;
+    for (const Supporto::Dialogo &d : Supporto::dialoghi()) {
+        std::unique_ptr<QDialog> dialogo(d.crea(&proprietario));
+        mancanti << muti(dialogo.get());
+    }
     QVERIFY2(mancanti.isEmpty(), qPrintable(mancanti.join(QLatin1Char('\n'))));
 
     // The sweep does see a field nobody names.
