@@ -11,7 +11,6 @@
 #include "shell/SchedaCard.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -156,7 +155,7 @@ void TfrmReferti::costruisci()
     txtImporto->setFixedWidth(130);
     txtSesso->setFixedWidth(40);
     txtDataNasc->setFixedWidth(110);
-    txtCodFisc->setMinimumWidth(160);
+    txtCodFisc->setMinimumWidth(175);
 
     chkEmergenza = new QCheckBox(QStringLiteral("Emergenza"), panContainer);
     chkEmergenza->setObjectName(QStringLiteral("chkEmergenza"));
@@ -238,7 +237,6 @@ void TfrmReferti::costruisci()
         {"Farmaci", "Farmaci prescritti", "5. FARMACI PRESCRITTI"},
         {"Diagnosi", "Conclusioni diagnostiche", "6. CONCLUSIONI DIAGNOSTICHE"},
     };
-    auto *sceltaSezione = new QButtonGroup(grpSezioni);
     auto *elenco = new QVBoxLayout;
     elenco->setSpacing(4);
     for (int i = 0; i < 6; ++i) {
@@ -251,8 +249,9 @@ void TfrmReferti::costruisci()
         pulsantiSezione[i]->setAccessibleName(QString::number(i + 1) + QStringLiteral(". ")
                                               + QString::fromUtf8(defSezioni[i].bottone));
         pulsantiSezione[i]->setMinimumWidth(220);
-        pulsantiSezione[i]->setCheckable(true); // the section on view stays marked
-        sceltaSezione->addButton(pulsantiSezione[i]);
+        // The section on view stays marked (mostraSezione marks it). No
+        // exclusive button group: it would make the six one Tab stop.
+        pulsantiSezione[i]->setCheckable(true);
         elenco->addWidget(pulsantiSezione[i]);
         titoli[i] = new QLabel(titolo, grpSezioni);
         titoli[i]->setObjectName(QStringLiteral("tmp") + nome);
@@ -284,8 +283,8 @@ void TfrmReferti::costruisci()
     alto->setSpacing(8);
     // The office header gets the most room: its lines are the longest texts
     // and are printed as typed (a doctor's whole name, the full address).
-    alto->addWidget(grpStudio, 16);
-    alto->addWidget(grpPrestazione, 9);
+    alto->addWidget(grpStudio, 14);
+    alto->addWidget(grpPrestazione, 10);
     alto->addWidget(grpPaziente, 9);
     auto *contenuto = new QVBoxLayout(panContainer);
     contenuto->setContentsMargins(0, 0, 0, 0);

@@ -24,10 +24,11 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
     auto *imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(Pitture::logoAccesso(QSize(230, 260)));
-    // Read as what the picture shows (Pitture::logoAccesso): a padlock and its text.
+    // Read as what the picture shows (Pitture::logoAccesso), a padlock and
+    // its text, but never a password: the initial one is not spoken.
     imgLogo->setAccessibleName(QStringLiteral(
         "Lucchetto. Proteggi l'accesso al programma con una password a tua scelta. "
-        "Per il primo accesso usa la password iniziale: parolainiziale"));
+        "Per il primo accesso usa la password iniziale."));
 
     auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));

@@ -243,7 +243,8 @@ void TestAndamento::fuoriNormaConUnaFormaPropria()
         QImage img(800, 500, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
-        const GraficoAndamento::Layout l = DipintoAndamento::dipingi(p, QRectF(0, 0, 800, 500), a, 9);
+        // Large labels, so that the point is many pixels wide.
+        const GraficoAndamento::Layout l = DipintoAndamento::dipingi(p, QRectF(0, 0, 800, 500), a, 30);
         p.end();
         const QPoint c = l.punti.value(0).centro.toPoint();
         const QRgb colore = img.pixel(c);

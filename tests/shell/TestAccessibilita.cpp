@@ -64,13 +64,16 @@ static QStringList muti(QWidget *schermo)
         const bool controllo = qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w)
                                || qobject_cast<QComboBox *>(w)
                                || qobject_cast<QLineEdit *>(w); // the edit inside a list included
-        if (!controllo || w->isHidden())
+        if (!controllo || !w->isVisibleTo(schermo))
             continue;
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
             r << schermo->objectName() + QLatin1Char('.') + w->objectName();
         auto *b = qobject_cast<QAbstractButton *>(w);
-        if (b && !(b->focusPolicy() & Qt::TabFocus))
+        // Qt's own helper buttons (a grid's corner, the calendar's arrows)
+        // are reached by other keys.
+        const bool diQt = w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
+        if (b && !diQt && !(b->focusPolicy() & Qt::TabFocus))
             r << schermo->objectName() + QLatin1Char('.') + w->objectName() + QStringLiteral(" (no Tab)");
     }
     return r;
