@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 using namespace FixturePazienti;
@@ -175,8 +176,9 @@ void TestCalcolaCodFisc::calcolatoScrittoESalvato()
         if (QApplication::focusWidget() == f->txtLuogoNascita)
             tasto(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), f->btnUsa);
-        tasto(Qt::Key_Return);
-        chiuso = !f->isVisible();
+        tasto(Qt::Key_Return); // the button is pressed as if clicked
+        QTRY_VERIFY(!f->isVisible());
+        chiuso = true;
     });
     tasto(Qt::Key_K, Qt::ControlModifier);
     QVERIFY(chiuso);
@@ -265,8 +267,9 @@ void TestCalcolaCodFisc::pulsanteEDialogoAccessibili()
     });
     QTest::mouseClick(c->btnCalcolaCodFisc, Qt::LeftButton);
     QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(u' ')));
-    QCOMPARE(raggiunti, (QStringList{"txtCognome", "txtNome", "txtDataNascita", "optMaschio", "optFemmina",
-                                     "txtLuogoNascita", "btnAnnulla", "txtCognome"}));
+    // The two sex buttons are one stop; the arrows move between them.
+    QCOMPARE(raggiunti, (QStringList{"txtCognome", "txtNome", "txtDataNascita", "optMaschio", "txtLuogoNascita",
+                                     "btnAnnulla", "txtCognome", "txtNome"}));
     QCOMPARE(esito, QStringLiteral("Codice per nascita il 12/06/1968 in Francia (stato estero, Z110), sesso maschile."));
     QCOMPARE(codice, QStringLiteral("Codice fiscale calcolato: RSSMRA68H12Z110B"));
     QCOMPARE(c->txtCodFisc->text(), QString());
