@@ -4,6 +4,7 @@
 #include "storage/Testo.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace CalcoloCodFisc {
 
@@ -52,8 +53,10 @@ QString treLettere(const QString &prime, const QString &vocali)
 
 QString lettere(QStringView testo)
 {
-    // Decomposed, an accented letter is its plain letter followed by marks.
-    const QString d = testo.toString().normalized(QString::NormalizationForm_KD);
+    // Decomposed, an accented letter is its plain letter followed by marks
+    // (plain ASCII needs no decomposition).
+    const bool ascii = std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 128; });
+    const QString d = ascii ? testo.toString() : testo.toString().normalized(QString::NormalizationForm_KD);
     QString r;
     r.reserve(d.size());
     for (QChar c : d) {
