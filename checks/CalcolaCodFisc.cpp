@@ -30,14 +30,6 @@ QLineEdit *campo(QWidget *padre, const QString &nome, int limite)
     e->setMinimumWidth(300);
     return e;
 }
-
-// "a", "a e b", "a, b e c".
-QString elenco(const QStringList &voci)
-{
-    if (voci.size() < 2)
-        return voci.join(QString());
-    return voci.mid(0, voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + voci.last();
-}
 } // namespace
 
 TfrmCalcolaCodFisc::TfrmCalcolaCodFisc(QWidget *parent)
@@ -240,7 +232,7 @@ void TfrmCalcolaCodFisc::aggiorna()
                                                   : QStringLiteral("Codice fiscale calcolato: ") + codice);
     btnUsa->setEnabled(!codice.isEmpty());
     if (codice.isEmpty()) {
-        lblEsito->setText(QStringLiteral("Per calcolare il codice indicare ") + elenco(mancano) + QLatin1Char('.'));
+        lblEsito->setText(QStringLiteral("Per calcolare il codice indicare ") + ConfrontoCodFisc::elenco(mancano) + QLatin1Char('.'));
     } else {
         CalcoloCodFisc::Dati d;
         d.data = data;

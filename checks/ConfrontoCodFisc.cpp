@@ -14,15 +14,14 @@ namespace {
 using LuoghiNascita::Tabella;
 
 QString sesso(QChar s) { return s == u'F' ? QStringLiteral("sesso femminile") : QStringLiteral("sesso maschile"); }
+} // namespace
 
-// "data di nascita", "data di nascita e sesso", "a, b e c".
 QString elenco(const QStringList &voci)
 {
     if (voci.size() < 2)
         return voci.join(QString());
     return voci.mid(0, voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + voci.last();
 }
-} // namespace
 
 QString contenuto(const CalcoloCodFisc::Dati &d)
 {
@@ -49,7 +48,7 @@ Esito confronta(QStringView codice, const Scheda &s, const QDate &oggi)
 {
     if (Testo::vuotoTrim(codice))
         return {Stato::Nessuno, QStringLiteral("Nessun codice fiscale da confrontare con la scheda.")};
-    const auto d = CalcoloCodFisc::decodifica(Testo::trim(codice), oggi);
+    auto d = CalcoloCodFisc::decodifica(Testo::trim(codice), oggi);
     if (!d)
         return {Stato::NonValido,
                 QStringLiteral("Il codice fiscale non è completo o non è valido: nessun confronto con la scheda.")};
@@ -60,6 +59,16 @@ Esito confronta(QStringView codice, const Scheda &s, const QDate &oggi)
         confrontati << QStringLiteral("data di nascita");
         if (data.day() != d->data.day() || data.month() != d->data.month() || data.year() % 100 != d->data.year() % 100)
             diversi << Formati::data(data);
+        // The code's two digits are told in the century nearest the card's
+        // year (a 1925 card against a code of 26 reads 1926, not 2026).
+        int anno = data.year() - data.year() % 100 + d->data.year() % 100;
+        if (anno - data.year() > 50)
+            anno -= 100;
+        else if (data.year() - anno > 50)
+            anno += 100;
+        const QDate vicina(anno, d->data.month(), d->data.day());
+        if (vicina.isValid() && vicina <= oggi)
+            d->data = vicina;
     }
     const QString sessoScheda = Testo::maiuscoloAZ(Testo::trim(s.sesso));
     if (sessoScheda == QLatin1String("M") || sessoScheda == QLatin1String("F")) {

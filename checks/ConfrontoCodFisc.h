@@ -4,12 +4,16 @@
 // informs; it never stops a save nor changes a record.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace CalcoloCodFisc {
 struct Dati;
 }
 
 namespace ConfrontoCodFisc {
+
+// "a", "a e b", "a, b e c".
+QString elenco(const QStringList &voci);
 
 // What a code encodes, in words: "nascita il 12/06/1968 a Forlì (FC, D704),
 // sesso maschile". Reads the birthplace table.

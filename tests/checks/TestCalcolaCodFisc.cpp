@@ -233,7 +233,7 @@ void TestCalcolaCodFisc::pulsanteEDialogoAccessibili()
     QTRY_COMPARE(c->panInfo->text(), suggerimento);
 
     QStringList senzaNome, raggiunti;
-    QString esito, codice;
+    QString iniziale, esito, codice;
     Modale::intercetta([&](QDialog *d) {
         attiva(d);
         auto *f = static_cast<TfrmCalcolaCodFisc *>(d);
@@ -243,6 +243,7 @@ void TestCalcolaCodFisc::pulsanteEDialogoAccessibili()
                 a->text(QAccessible::Name).trimmed().isEmpty())
                 senzaNome << a->object()->objectName();
         });
+        iniziale = f->lblEsito->text();
         for (int i = 0; i < 8; ++i) {
             raggiunti << QApplication::focusWidget()->objectName();
             tasto(Qt::Key_Tab);
@@ -267,6 +268,9 @@ void TestCalcolaCodFisc::pulsanteEDialogoAccessibili()
     });
     QTest::mouseClick(c->btnCalcolaCodFisc, Qt::LeftButton);
     QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(u' ')));
+    QCOMPARE(iniziale, QStringLiteral("Per calcolare il codice indicare il cognome, il nome, la data di nascita "
+                                      "(gg/mm/aaaa, non futura), il sesso e il luogo di nascita (un comune o uno "
+                                      "stato estero dell'elenco)."));
     // The two sex buttons are one stop; the arrows move between them.
     QCOMPARE(raggiunti, (QStringList{"txtCognome", "txtNome", "txtDataNascita", "optMaschio", "txtLuogoNascita",
                                      "btnAnnulla", "txtCognome", "txtNome"}));

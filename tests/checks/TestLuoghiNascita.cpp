@@ -191,8 +191,12 @@ void TestLuoghiNascita::confronta_data()
                               << Stato::Concorda << forli + ": concorda con data di nascita della scheda.";
     QTest::newRow("anno a due cifre di un altro secolo")
         << "BNCLSU25A41H501S" << "01/01/1925" << "Roma" << "" << "F" << Stato::Concorda
-        << "Il codice fiscale indica nascita il 01/01/2025 a Roma (RM, H501), sesso femminile: concorda con data di "
+        << "Il codice fiscale indica nascita il 01/01/1925 a Roma (RM, H501), sesso femminile: concorda con data di "
            "nascita, sesso e luogo di nascita della scheda.";
+    QTest::newRow("anno detto nel secolo della scheda")
+        << "BNCLSU26A41H501T" << "01/01/1925" << "" << "" << "" << Stato::Discorda
+        << "Il codice fiscale indica nascita il 01/01/1926 a Roma (RM, H501), sesso femminile: la scheda indica "
+           "01/01/1925.";
     QTest::newRow("scheda senza dati") << "RSSMRA68H12Z110B" << "giugno" << "" << "" << "X" << Stato::Nessuno
                                        << francia + ": la scheda non ha dati di nascita da confrontare.";
     QTest::newRow("nessun codice") << "  " << "12/06/1968" << "" << "" << "M" << Stato::Nessuno
