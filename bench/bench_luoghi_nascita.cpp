@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     std::printf("first use, cold (resource + parse + index): %8.2f ms\n", tPrimo);
     std::printf("baseline, raw scan of the bytes for lines:  %8.3f ms (median %.3f)\n", Misure::ms(grezzo.minimo),
                 Misure::ms(grezzo.mediano));
-    std::printf("resource read (decompressed):               %8.3f ms (median %.3f)\n", Misure::ms(lettura.minimo),
+    std::printf("resource read into memory:                  %8.3f ms (median %.3f)\n", Misure::ms(lettura.minimo),
                 Misure::ms(lettura.mediano));
     std::printf("parse and index:                            %8.2f ms (median %.2f)\n", Misure::ms(analisi.minimo),
                 Misure::ms(analisi.mediano));
