@@ -125,7 +125,8 @@ QByteArray leggi(const QString &f)
 
 // Reads the whole archive in a loop until the file <fine> appears (and once
 // more after that), every other pass with LeggiTutti and with LeggiParte
-// (two parts of each record, far apart). Prints its figures; the exit
+// (two parts of each record, far apart, read slowly for the records that
+// are saved over). Prints its figures; the exit
 // status says what went wrong.
 int lettore(const QString &file, const QString &fine, int accodatori)
 {
@@ -171,6 +172,10 @@ int lettore(const QString &file, const QString &fine, int accodatori)
             char testa[8], coda[Coda];
             for (int k = 0; k < n; ++k) {
                 a.LeggiParte(k, 0, 8, testa);
+                // Slow between the two parts of a saved record, as over a
+                // network: a save must not slip in between them.
+                if (k < RecordInPosto)
+                    usleep(200);
                 a.LeggiParte(k, S - Coda, Coda, coda);
                 const quint64 id = idDi(testa);
                 controlla(k, id, record(id).mid(S - Coda) == QByteArray(coda, Coda));
