@@ -287,14 +287,12 @@ bool TArchivio::entraLettura()
         ++m_letture;
         return true;
     }
-    for (;;) {
-        prendiCondiviso();
-        // Journals are written and removed only under the exclusive lock:
-        // one seen now was left by a save that died halfway, and its record
-        // may be torn. It is put back before anything is read.
-        struct stat st {};
-        if (::stat(QFile::encodeName(giornale(m_percorso)).constData(), &st) != 0)
-            break;
+    prendiCondiviso();
+    // Journals are written and removed only under the exclusive lock: one
+    // seen now was left by a save that died halfway, and its record may be
+    // torn. It is put back before anything is read.
+    struct stat st {};
+    if (::stat(QFile::encodeName(giornale(m_percorso)).constData(), &st) == 0) {
         if (m_soloLettura) {
             try {
                 ripristinaSottoBlocco();
@@ -302,7 +300,8 @@ bool TArchivio::entraLettura()
                 ::Blocco::lascia(m_fd);
                 throw;
             }
-            break;
+            m_letture = 1;
+            return true;
         }
         ::Blocco::lascia(m_fd);
         switch (::Blocco::prendi(m_fd, ::Blocco::Tipo::Esclusivo)) {
@@ -319,7 +318,10 @@ bool TArchivio::entraLettura()
             ::Blocco::lascia(m_fd);
             throw;
         }
+        // Let go before the shared lock is taken again: a writer waiting
+        // with the pending byte must not wait for us while we wait for it.
         ::Blocco::lascia(m_fd);
+        prendiCondiviso();
     }
     m_letture = 1;
     return true;

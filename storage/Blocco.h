@@ -32,7 +32,9 @@ enum class Esito {
 };
 
 // Takes the lock of the file open on fd (open for writing for Esclusivo).
-// Taking it again on the same open file only changes its kind.
+// A holder lets it go before taking it again of the other kind: a writer
+// waiting with the pending byte would otherwise wait for it while it waits
+// for that writer.
 Esito prendi(int fd, Tipo tipo);
 // Releases the lock of the file open on fd (closing the file does too).
 void lascia(int fd);

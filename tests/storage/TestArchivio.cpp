@@ -52,6 +52,8 @@ private slots:
     void bloccoNonConcesso();
     void lettoriInsieme();
     void salvataggioInCorsoAltrove();
+    void letturaDopoUnSalvataggioMorto_data();
+    void letturaDopoUnSalvataggioMorto();
     void bloccoDiIntervalloOfd();
     void cleanup();
 };
@@ -742,6 +744,40 @@ void TestArchivio::salvataggioInCorsoAltrove()
     QCOMPARE(altro.exitCode(), 0);
     QVERIFY(!QFile::exists(TArchivio::giornale(f)));
     QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'N') + QByteArray(S, 'c'));
+}
+
+void TestArchivio::letturaDopoUnSalvataggioMorto_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("read a record") << "leggi";
+    QTest::newRow("read every record") << "tutti";
+    QTest::newRow("read part of a record") << "parte";
+}
+
+void TestArchivio::letturaDopoUnSalvataggioMorto()
+{
+    // A reader opened the archive; then another program died halfway
+    // through a save over record 1, leaving its journal and a torn record.
+    // The read puts the old record back first and reads it whole.
+    QFETCH(QString, caso);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    TArchivio lettore;
+    lettore.Apri(f, S);
+    {
+        TArchivio morto;
+        morto.Apri(f, S);
+        morto.buffer().fill('N');
+        TArchivio::simulaCrash(TArchivio::Passo::RecordParziale);
+        QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, morto.Scrivi(1));
+    }
+    QVERIFY(QFile::exists(TArchivio::giornale(f)));
+    QByteArray letto;
+    azione(caso, lettore, &letto);
+    QCOMPARE(letto, QByteArray(S, 'b'));
+    lettore.Chiudi();
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
 }
 
 void TestArchivio::bloccoDiIntervalloOfd()
