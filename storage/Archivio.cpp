@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -23,6 +24,7 @@ TArchivio::Passo crashSimulato = TArchivio::Passo::Nessuno;
 TArchivio::Passo sospensione = TArchivio::Passo::Nessuno;
 std::function<void()> sospeso;
 bool solaLetturaSimulata = false;
+std::atomic<int> guastoLetturaDa{-1}; // read by the reading-ahead thread too
 
 // The journal: a mark, the record size, the record index, the old record,
 // and a checksum of everything before it. A journal of any other length or
@@ -148,6 +150,7 @@ void TArchivio::sospendiA(Passo passo, std::function<void()> f)
     sospeso = std::move(f);
 }
 void TArchivio::simulaSolaLettura(bool attivo) { solaLetturaSimulata = attivo; }
+void TArchivio::simulaGuastoLettura(int da) { guastoLetturaDa = da; }
 
 QString TArchivio::giornale(const QString &percorso) { return percorso + QStringLiteral(".giornale"); }
 
@@ -538,6 +541,10 @@ void TArchivio::leggiA(qint64 pos, qint64 resto, char *dest)
 {
     if (m_fd < 0)
         throw ErroreArchivio("archivio non aperto");
+    if (const int guasto = guastoLetturaDa.load(); guasto >= 0 && pos + resto > qint64(guasto) * m_dimensione) {
+        errno = EIO;
+        errore("lettura");
+    }
     const qint64 inizio = pos;
     char *d = dest;
     while (resto > 0) {
