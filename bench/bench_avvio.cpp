@@ -11,6 +11,7 @@
 // Usage: bench_avvio [rounds] [--anche OTHER_EXECUTABLE]
 //   --anche measures another build of the program in the same rounds
 //   (an earlier executable, for before-and-after figures).
+#include "app/Avvio.h"
 #include "app/Instradamento.h"
 #include "shell/Applicazione.h"
 #include "shell/Password.h"
@@ -19,7 +20,6 @@
 #include "bench/Misure.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -208,12 +208,24 @@ void doveVaIlTempo(int argc, char *argv[])
     QApplication::processEvents();
     const double tLogin = t.nsecsElapsed() / 1e6;
 
+    // Off the critical path: what runs once the login is on screen, and the
+    // main menu, built when the password is accepted.
+    t.restart();
+    Applicazione::completa(app);
+    const double tDopo = t.nsecsElapsed() / 1e6;
+    t.restart();
+    Schermi::passa(Schermi::avvio(), Schermi::password());
+    QApplication::processEvents();
+    const double tMenu = t.nsecsElapsed() / 1e6;
+
     std::printf("\nwhere the time goes, inside one process (%s):\n", qPrintable(QApplication::platformName()));
     std::printf("  QApplication:                      %8.1f ms\n", tApp);
     std::printf("  translations, fonts, formats:      %8.1f ms\n", tPrepara);
     std::printf("  screens created for the login:     %8.1f ms\n", tSchermi);
     std::printf("  login shown and painted:           %8.1f ms\n", tLogin);
     std::printf("  total to the login:                %8.1f ms\n", tApp + tPrepara + tSchermi + tLogin);
+    std::printf("  after the login: translations      %8.1f ms\n", tDopo);
+    std::printf("  main menu built and shown          %8.1f ms\n", tMenu);
     Schermi::distruggi();
 }
 

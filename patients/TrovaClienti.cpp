@@ -65,7 +65,8 @@ void TfrmTrovaClienti::btnCercaClick()
         TArchivio a;
         a.Apri(archivio(), P::Dimensione);
         lstRecords->svuota();
-        a.LeggiTutti([&](int, const char *record) {
+        righe.reserve(a.Conta());
+        a.LeggiTratti(SchedaPaziente::trattiRicerca(), [&](int, const char *record) {
             if (ricerca.corrisponde(record))
                 righe << SchedaPaziente::rigaRisultato(record);
         });
