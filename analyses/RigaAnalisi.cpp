@@ -157,15 +157,10 @@ Riepilogo::Esito Riepilogo::valuta(const char *record) const
 
 void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, QStringList &out)
 {
-    // Every field up to the alarm flag: those of the line, the criteria and
-    // the flag; the attachments are never read.
-    static const std::vector<TArchivio::Tratto> tratti =
-        TArchivio::tratti(t(), {A::Paziente, A::CodFisc, A::NumRef, A::DataRef, A::Data, A::Esame, A::Risultato,
-                                A::UM, A::Rife, A::Esito, A::Commento, A::Firmatario, A::Note, A::Allarme});
     TArchivio a;
     a.Apri(archivio, Dimensione);
     out.reserve(out.size() + a.Conta());
-    a.LeggiTratti(tratti, [&](int, const char *record) {
+    a.LeggiTutti([&](int, const char *record) {
         if (scelto(record))
             out << riga(record);
     });

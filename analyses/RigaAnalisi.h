@@ -75,8 +75,7 @@ private:
 };
 
 // Appends to out the line of every record of the archive that passes the
-// test, in file order. The test sees the fields up to the alarm flag (the
-// attachments are not read). Throws ErroreArchivio on failure, leaving the lines
+// test, in file order. Throws ErroreArchivio on failure, leaving the lines
 // added so far (the archive is created when missing).
 void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, QStringList &out);
 

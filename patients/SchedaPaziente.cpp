@@ -140,17 +140,6 @@ QString rigaRisultato(const char *record)
     return r;
 }
 
-const std::vector<TArchivio::Tratto> &trattiRicerca()
-{
-    static const std::vector<TArchivio::Tratto> tratti = [] {
-        std::vector<int> campi(campiCriteri.begin(), campiCriteri.end());
-        campi.insert(campi.end(), {TSchedaPaziente::Paziente, TSchedaPaziente::Recapito, TSchedaPaziente::CodFisc,
-                                   TSchedaPaziente::Tessera, TSchedaPaziente::Note});
-        return TArchivio::tratti(t(), campi);
-    }();
-    return tratti;
-}
-
 Ricerca::Ricerca(const std::array<QString, NumeroCriteri> &caselle)
 {
     for (int i = 0; i < NumeroCriteri; ++i) {

@@ -2,13 +2,11 @@
 // The patient record as the screens use it: the input controls and the
 // fields they edit, the result line of the searches, and the search
 // criteria with their matching rule.
-#include "storage/Archivio.h"
 #include "storage/Schede.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <vector>
 
 namespace SchedaPaziente {
 
@@ -35,10 +33,6 @@ void scrivi(QByteArray &record, CampoP c, QStringView testo);
 QString rigaRisultato(const QString &paziente, const QString &recapito, const QString &codFisc,
                       const QString &tessera, const QString &note);
 QString rigaRisultato(const char *record);
-
-// The byte ranges of a record that the search reads: the fields of the
-// criteria and of the result line.
-const std::vector<TArchivio::Tratto> &trattiRicerca();
 
 // The ten search criteria, in the order of the search boxes.
 constexpr int NumeroCriteri = 10;

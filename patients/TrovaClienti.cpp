@@ -66,7 +66,7 @@ void TfrmTrovaClienti::btnCercaClick()
         a.Apri(archivio(), P::Dimensione);
         lstRecords->svuota();
         righe.reserve(a.Conta());
-        a.LeggiTratti(SchedaPaziente::trattiRicerca(), [&](int, const char *record) {
+        a.LeggiTutti([&](int, const char *record) {
             if (ricerca.corrisponde(record))
                 righe << SchedaPaziente::rigaRisultato(record);
         });

@@ -1,7 +1,6 @@
 #include "storage/Archivio.h"
 
 #include "storage/Disco.h"
-#include "storage/Tracciato.h"
 
 #include <QFile>
 
@@ -14,10 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <csetjmp>
-#include <csignal>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -371,105 +367,6 @@ void TArchivio::LetturaAvanti::rilascia()
         ++d->liberati;
     }
     d->cv.notify_all();
-}
-
-std::vector<TArchivio::Tratto> TArchivio::tratti(const Tracciato &t, const std::vector<int> &campi)
-{
-    // Closer than this, two fields are copied in one go with what lies
-    // between them.
-    constexpr int unione = 64;
-    std::vector<Tratto> v;
-    for (int c : campi)
-        v.push_back({t.offset(c), t.larghezza(c) + 1});
-    std::sort(v.begin(), v.end(), [](const Tratto &a, const Tratto &b) { return a.da < b.da; });
-    std::vector<Tratto> uniti;
-    for (const Tratto &x : v) {
-        if (!uniti.empty() && x.da <= uniti.back().da + uniti.back().quanti + unione)
-            uniti.back().quanti = std::max(uniti.back().quanti, x.da + x.quanti - uniti.back().da);
-        else
-            uniti.push_back(x);
-    }
-    return uniti;
-}
-
-namespace {
-// A read of a mapped file past its end (the file was cut short by another
-// program) raises SIGBUS in the reading thread. While a mapping is in use
-// the signal is caught; a copy in progress is abandoned and reports the
-// failure, any other fault takes its usual course.
-// Volatile: the handler reads it, so the stores around the copy must stay.
-thread_local sigjmp_buf *volatile saltoCopia = nullptr;
-struct sigaction busPrecedente;
-int mappeInUso = 0;
-
-void suBus(int, siginfo_t *, void *)
-{
-    if (saltoCopia)
-        siglongjmp(*saltoCopia, 1);
-    // Not a copy of ours: the fault repeats with the earlier handling.
-    sigaction(SIGBUS, &busPrecedente, nullptr);
-}
-
-// Only plain values live in this frame, so leaving it through the
-// handler's jump is safe.
-bool copiaProtetta(const char *da, char *a, int quanti, int dimensione, const TArchivio::Tratto *tratti,
-                   size_t numeroTratti)
-{
-    sigjmp_buf salto;
-    if (sigsetjmp(salto, 1)) {
-        saltoCopia = nullptr;
-        return false;
-    }
-    saltoCopia = &salto;
-    for (int j = 0; j < quanti; ++j) {
-        const size_t base = size_t(j) * size_t(dimensione);
-        for (size_t k = 0; k < numeroTratti; ++k)
-            std::memcpy(a + base + tratti[k].da, da + base + tratti[k].da, size_t(tratti[k].quanti));
-    }
-    saltoCopia = nullptr;
-    return true;
-}
-} // namespace
-
-TArchivio::Mappa::Mappa(const TArchivio &archivio, int n) : m_dimensione(archivio.m_dimensione)
-{
-    const size_t lunghezza = size_t(n) * size_t(archivio.m_dimensione);
-    if (archivio.m_fd < 0 || lunghezza == 0)
-        return;
-    void *p = ::mmap(nullptr, lunghezza, PROT_READ, MAP_SHARED, archivio.m_fd, 0);
-    if (p == MAP_FAILED)
-        return;
-    ::madvise(p, lunghezza, MADV_SEQUENTIAL);
-    m_dati = static_cast<const char *>(p);
-    m_lunghezza = lunghezza;
-    if (mappeInUso++ == 0) {
-        struct sigaction a {};
-        a.sa_sigaction = suBus;
-        a.sa_flags = SA_SIGINFO;
-        sigemptyset(&a.sa_mask);
-        sigaction(SIGBUS, &a, &busPrecedente);
-    }
-}
-
-TArchivio::Mappa::~Mappa()
-{
-    if (!m_dati)
-        return;
-    if (--mappeInUso == 0)
-        sigaction(SIGBUS, &busPrecedente, nullptr);
-    ::munmap(const_cast<char *>(m_dati), m_lunghezza);
-}
-
-bool TArchivio::Mappa::copia(int primo, int quanti, const std::vector<Tratto> &tratti, char *dest) const
-{
-    return copiaProtetta(m_dati + size_t(primo) * size_t(m_dimensione), dest, quanti, m_dimensione,
-                         tratti.data(), tratti.size());
-}
-
-void TArchivio::erroreLettura() const
-{
-    errno = EIO;
-    errore("lettura");
 }
 
 void TArchivio::leggiBlocco(int primo, int quanti, char *dest)

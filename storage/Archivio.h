@@ -10,12 +10,8 @@
 // its new bytes. The archive's own bytes never change form.
 #include <QByteArray>
 #include <QString>
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <vector>
-
-class Tracciato;
 
 class ErroreArchivio : public std::runtime_error
 {
@@ -77,45 +73,6 @@ public:
         }
     }
 
-    // A byte range of every record: [da, da + quanti).
-    struct Tratto {
-        int da, quanti;
-    };
-    // The ranges that hold the given fields of a layout, in order, fields
-    // close to each other joined with the bytes between them.
-    static std::vector<Tratto> tratti(const Tracciato &tracciato, const std::vector<int> &campi);
-
-    // As LeggiTutti, but only the given ranges of each record are read:
-    // the rest of the bytes f sees are not significant. The file is mapped
-    // into memory and just those bytes are copied out, block by block, so
-    // a list that needs a few fields of each record does not pay for
-    // copying the whole file. A file cut short under the reader fails (with
-    // ErroreArchivio) at the block that can no longer be read, after every
-    // record before it arrived whole and in order. Where the file cannot be
-    // mapped, this is LeggiTutti.
-    template <typename F>
-    void LeggiTratti(const std::vector<Tratto> &tratti, F &&f)
-    {
-        const int n = Conta();
-        Mappa mappa(*this, n);
-        if (!mappa.dati()) {
-            LeggiTutti(std::forward<F>(f));
-            return;
-        }
-        const int perBlocco = std::max(1, (1 << 20) / m_dimensione);
-        QByteArray blocco(qsizetype(std::min(n, perBlocco)) * m_dimensione, '\0');
-        for (int primo = 0; primo < n; primo += perBlocco) {
-            const int quanti = std::min(perBlocco, n - primo);
-            if (!mappa.copia(primo, quanti, tratti, blocco.data()))
-                erroreLettura();
-            for (int j = 0; j < quanti; ++j) {
-                const int i = primo + j;
-                f(i, i == m_indiceRipristino ? m_recordRipristino.constData()
-                                             : blocco.constData() + qsizetype(j) * m_dimensione);
-            }
-        }
-    }
-
     // The journal of an archive path.
     static QString giornale(const QString &percorso);
 
@@ -156,27 +113,6 @@ private:
         struct Stato;
         std::unique_ptr<Stato> d;
     };
-    // The first n records mapped read-only; dati() is null when they could
-    // not be. While one exists, a read of the mapping that faults because
-    // the file was cut short is caught by copia.
-    class Mappa
-    {
-    public:
-        Mappa(const TArchivio &archivio, int n);
-        ~Mappa();
-        Mappa(const Mappa &) = delete;
-        Mappa &operator=(const Mappa &) = delete;
-        const char *dati() const { return m_dati; }
-        // The ranges of records [primo, primo + quanti) into dest, at the
-        // same offsets; false when the file no longer holds them.
-        bool copia(int primo, int quanti, const std::vector<Tratto> &tratti, char *dest) const;
-
-    private:
-        const char *m_dati = nullptr;
-        size_t m_lunghezza = 0;
-        int m_dimensione = 0;
-    };
-    [[noreturn]] void erroreLettura() const;
     void leggiBlocco(int primo, int quanti, char *dest);
     void leggiA(qint64 posizione, qint64 quanti, char *dest);
     void scriviA(qint64 posizione, const char *dati, qint64 quanti);

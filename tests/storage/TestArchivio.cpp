@@ -20,7 +20,6 @@ private slots:
     void posizioni();
     void letturaABlocchi();
     void letturaInterrotta();
-    void letturaPerTratti();
     void errori_data();
     void errori();
     void accodamentiConcorrenti();
@@ -174,68 +173,6 @@ void TestArchivio::letturaInterrotta()
     visti = 0;
     a.LeggiTutti([&](int, const char *) { ++visti; });
     QCOMPARE(visti, n / 2);
-}
-
-void TestArchivio::letturaPerTratti()
-{
-    // Only some ranges of each record are read from the mapped file: they
-    // arrive whole, in file order; a file cut short under the reader fails
-    // at the block it can no longer read, after the records before it; and
-    // a journal's record stands in for the record it repairs.
-    Supporto::CartellaProva c;
-    const QString f = c.file(QStringLiteral("tratti.asl"));
-    const int n = 2000, d = 2498;
-    QByteArray dati;
-    for (int i = 0; i < n; ++i) {
-        QByteArray r = QByteArray::number(i).rightJustified(d, '.');
-        r.replace(0, 6, QByteArray::number(i).rightJustified(6, '0'));
-        dati += r;
-    }
-    Supporto::scriviFile(f, dati + "coda");
-    const std::vector<TArchivio::Tratto> tratti{{0, 6}, {d - 10, 10}};
-    const auto uguale = [&](int i, const char *r) {
-        const QByteArray atteso = dati.mid(qsizetype(i) * d, d);
-        return QByteArray(r, 6) == atteso.left(6) && QByteArray(r + d - 10, 10) == atteso.right(10);
-    };
-    TArchivio a;
-    a.Apri(f, d);
-    int visti = 0;
-    bool interi = true;
-    a.LeggiTratti(tratti, [&](int i, const char *r) {
-        interi = interi && i == visti && uguale(i, r);
-        ++visti;
-    });
-    QCOMPARE(visti, n);
-    QVERIFY(interi);
-
-    visti = 0;
-    QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.LeggiTratti(tratti, [&](int i, const char *r) {
-        if (i == 0)
-            QFile::resize(f, qint64(n / 2) * d);
-        interi = interi && i == visti && uguale(i, r);
-        ++visti;
-    }));
-    QVERIFY(interi);
-    QVERIFY(visti > 0 && visti <= n / 2);
-    a.Chiudi();
-
-    // A read-only archive with a journal of record 3: the old bytes are read.
-    a.Apri(f, d);
-    a.Leggi(3);
-    a.buffer().fill('N');
-    TArchivio::simulaCrash(TArchivio::Passo::RecordScritto);
-    QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, a.Scrivi(3));
-    a.Chiudi();
-    TArchivio::simulaSolaLettura(true);
-    a.Apri(f, d);
-    QByteArray terzo;
-    a.LeggiTratti(tratti, [&](int i, const char *r) {
-        if (i == 3)
-            terzo = QByteArray(r, 6);
-    });
-    a.Chiudi();
-    TArchivio::simulaSolaLettura(false);
-    QCOMPARE(terzo, dati.mid(3 * d, 6));
 }
 
 void TestArchivio::errori_data()
