@@ -209,12 +209,23 @@ private:
             m_s.avviso(QStringLiteral("%1: questi file hanno lo stesso nome a meno di maiuscole e minuscole; il "
                                       "programma ne userebbe uno solo (%2). Tenere quello giusto prima di importare.")
                            .arg(gruppo.join(QStringLiteral(", ")), NomiDati::normalizza(gruppo.first())));
-        for (const Voce &v : elenco.voci)
-            if (v.trovato != v.nome)
-                m_s.avviso(QStringLiteral("%1: il nome differisce per maiuscole e minuscole da quello che il "
-                                          "programma usa, %2, e il programma non troverebbe il file "
-                                          "(l'importazione lo copia con il nome giusto).")
-                               .arg(v.trovato, v.nome));
+        // A folder named in another case is said once, then only the files
+        // whose own names differ.
+        const QString giusto = QStringLiteral(": il nome differisce per maiuscole e minuscole da quello che il programma "
+                                              "usa, %1, e il programma non %2 (l'importazione %3 con il nome giusto).");
+        QSet<QString> cartelle;
+        for (const Voce &v : elenco.voci) {
+            const qsizetype barra = v.trovato.indexOf(QLatin1Char('/'));
+            const QString cartella = v.trovato.left(barra);
+            if (barra > 0 && cartella != v.nome.left(barra) && !cartelle.contains(cartella)) {
+                cartelle.insert(cartella);
+                m_s.avviso(cartella + giusto.arg(v.nome.left(barra), QStringLiteral("troverebbe la cartella"),
+                                                 QStringLiteral("la copia")));
+            }
+            if (v.trovato.mid(barra + 1) != v.nome.mid(barra + 1))
+                m_s.avviso(v.trovato + giusto.arg(v.nome, QStringLiteral("troverebbe il file"),
+                                                  QStringLiteral("lo copia")));
+        }
     }
 
     // The count, a trailing partial record and a pending journal of one
