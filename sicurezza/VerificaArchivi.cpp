@@ -81,8 +81,8 @@ private:
 // start; `resto` gets the bytes of a trailing partial record. False with
 // the reason when the file cannot be read.
 template <typename F>
-bool leggiArchivio(const QString &percorso, int dimensione, Stato &s, qint64 &resto, qint64 &numero, QString &errore,
-                   F &&f)
+bool leggiArchivio(const QString &percorso, int dimensione, Stato &s, std::vector<char> &blocco, qint64 &resto,
+                   qint64 &numero, QString &errore, F &&f)
 {
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -97,8 +97,9 @@ bool leggiArchivio(const QString &percorso, int dimensione, Stato &s, qint64 &re
     }
     numero = st.st_size / dimensione;
     resto = st.st_size % dimensione;
-    const qint64 perBlocco = std::max<qint64>(1, (1 << 20) / dimensione);
-    std::vector<char> blocco(size_t(perBlocco * dimensione));
+    const qint64 perBlocco = std::min(numero, std::max<qint64>(1, (1 << 20) / dimensione));
+    if (blocco.size() < size_t(perBlocco * dimensione))
+        blocco.resize(size_t(perBlocco * dimensione));
     bool ok = true;
     for (qint64 primo = 0; primo < numero && ok; primo += perBlocco) {
         const qint64 quanti = std::min(perBlocco, numero - primo);
@@ -235,7 +236,7 @@ private:
     {
         qint64 resto = 0, numero = 0;
         QString errore;
-        if (!leggiArchivio(percorso(v), dimensione, m_s, resto, numero, errore, f)) {
+        if (!leggiArchivio(percorso(v), dimensione, m_s, m_blocco, resto, numero, errore, f)) {
             m_s.avviso(QStringLiteral("%1: il file non può essere letto (%2).").arg(v.nome, errore));
             return;
         }
@@ -271,7 +272,6 @@ private:
             m_s.nota(QStringLiteral("Pazienti.pro: assente (nessun paziente in archivio)."));
             return;
         }
-        m_conPazienti = true;
         const Tracciato &t = TSchedaPaziente::tracciato();
         const int oCodice = t.offset(TSchedaPaziente::CodFisc), oNome = t.offset(TSchedaPaziente::Paziente);
         const int oNascita = t.offset(TSchedaPaziente::DataNasc);
@@ -445,7 +445,7 @@ private:
     QHash<QString, QString> m_allegatiAZ;  // the same, by their A-Z lower case
     QSet<QString> m_codici;                // codici fiscali of the patients
     QMap<QString, Citazione> m_mancanti;   // attachments not found
-    bool m_conPazienti = false;
+    std::vector<char> m_blocco;            // the read buffer, shared by the archives
     bool m_letti = false;
 };
 
