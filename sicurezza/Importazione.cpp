@@ -224,7 +224,7 @@ Piano prepara(const QString &sorgente)
     }
     for (const NomiDati::Voce &v : p.voci)
         p.password = p.password || v.nome == QLatin1String("unins000.dll");
-    for (const QString &rel : NomiDati::daSpostare(programma))
+    for (const QString &rel : CopiaSicurezza::datiDaSpostare(programma))
         if (!fileImpostazioni(rel) && QFileInfo(QDir(programma).filePath(rel)).size() > 0)
             p.datiPresenti = true;
     return p;
@@ -259,7 +259,7 @@ Esito importa(const Piano &piano, const ImpostazioniSicurezza &impostazioni, con
         return e;
     }
     const QDir dir(radice());
-    QStringList attuali = NomiDati::daSpostare(dir.path());
+    QStringList attuali = CopiaSicurezza::datiDaSpostare(dir.path());
     if (!piano.password)
         attuali.removeAll(QStringLiteral("unins000.dll"));
     Fasi fasi(avanzamento, attuali.isEmpty() ? 2 : 3);

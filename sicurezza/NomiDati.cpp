@@ -1,6 +1,5 @@
 #include "sicurezza/NomiDati.h"
 
-#include "sicurezza/CopiaSicurezza.h"
 #include "storage/Testo.h"
 
 #include <QDir>
@@ -143,18 +142,6 @@ Elenco scandisci(const QString &radice)
         i = j;
     }
     return e;
-}
-
-QStringList daSpostare(const QString &radice)
-{
-    QStringList esito = CopiaSicurezza::fileDati(radice);
-    const auto giornali = QDir(radice).entryInfoList({QStringLiteral("*") + suffissoGiornale},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &i : giornali)
-        if (!i.isSymLink() && normalizza(i.fileName()) == i.fileName())
-            esito << i.fileName();
-    std::sort(esito.begin(), esito.end());
-    return esito;
 }
 
 } // namespace NomiDati

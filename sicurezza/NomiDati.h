@@ -37,8 +37,4 @@ struct Elenco {
 // The data files of a folder (symbolic links are not followed).
 Elenco scandisci(const QString &radice);
 
-// The data files of a program folder that an import or a restore sets
-// aside: those of a backup, and the save journals beside the archives.
-QStringList daSpostare(const QString &radice);
-
 } // namespace NomiDati

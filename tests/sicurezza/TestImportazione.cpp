@@ -40,7 +40,7 @@ QMap<QString, QByteArray> precedenti()
 QMap<QString, QByteArray> dati(const QString &radice)
 {
     QMap<QString, QByteArray> m;
-    for (const QString &rel : NomiDati::daSpostare(radice))
+    for (const QString &rel : CopiaSicurezza::datiDaSpostare(radice))
         m.insert(rel, Supporto::leggiFile(QDir(radice).filePath(rel)));
     return m;
 }
