@@ -190,7 +190,8 @@ Piano prepara(const QString &sorgente)
     const QString programma = radice();
     const QString nativa = QDir::toNativeSeparators(p.sorgente);
     const QString relativo = QDir(programma).relativeFilePath(p.sorgente);
-    if (p.sorgente == programma) {
+    const QString vera = QFileInfo(p.sorgente).canonicalFilePath();
+    if (p.sorgente == programma || (!vera.isEmpty() && vera == QFileInfo(programma).canonicalFilePath())) {
         p.errore = QStringLiteral("La cartella scelta è quella del programma: scegliere la cartella dell'altra "
                                   "installazione.");
         return p;
