@@ -279,6 +279,7 @@ void TestImportazione::cartellaRifiutata_data()
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("errore");
     QTest::newRow("la cartella del programma") << "programma" << "La cartella scelta è quella del programma";
+    QTest::newRow("un collegamento alla cartella del programma") << "collegamento" << "La cartella scelta è quella del programma";
     QTest::newRow("fra i dati") << "fra i dati" << "si trova fra i dati del programma";
     QTest::newRow("assente") << "assente" << "non esiste o non può essere letta";
     QTest::newRow("due grafie di un file") << "doppi" << "(PAZIENTI.PRO e Pazienti.pro)";
@@ -294,6 +295,9 @@ void TestImportazione::cartellaRifiutata()
     QString sorgente = d.path();
     if (caso == QLatin1String("programma")) {
         sorgente = m_cartella->percorso();
+    } else if (caso == QLatin1String("collegamento")) {
+        sorgente = d.filePath(QStringLiteral("rete"));
+        QVERIFY(QFile::link(radice(), sorgente));
     } else if (caso == QLatin1String("fra i dati")) {
         sorgente = m_cartella->file(QStringLiteral("documenti_allegati/vecchi"));
         Installazione::crea(sorgente);
