@@ -70,6 +70,13 @@ CopiaSicurezza::Esito ripristina(QWidget *padre, const QString &copia)
     return CopiaSicurezza::ripristina(copia, CartellaProgramma::percorso(), barra.funzione());
 }
 
+Importazione::Esito importa(QWidget *padre, const Importazione::Piano &piano, const ImpostazioniSicurezza &impostazioni)
+{
+    Inattivita::Sospensione sospesa;
+    Barra barra(padre, QStringLiteral("Importazione dei dati in corso..."));
+    return Importazione::importa(piano, impostazioni, barra.funzione());
+}
+
 void allaChiusura(QWidget *padre)
 {
     const ImpostazioniSicurezza impostazioni = ImpostazioniSicurezza::leggi();

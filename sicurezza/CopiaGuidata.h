@@ -1,8 +1,9 @@
 #pragma once
-// Backups and restores run from the screens: a progress bar over the
+// Backups, restores and imports run from the screens: a progress bar over the
 // caller when the work takes longer than a moment, and no inactivity lock
 // falling in the middle of it.
 #include "sicurezza/CopiaSicurezza.h"
+#include "sicurezza/Importazione.h"
 
 class QWidget;
 struct ImpostazioniSicurezza;
@@ -13,6 +14,10 @@ namespace CopiaGuidata {
 CopiaSicurezza::Esito crea(QWidget *padre, const ImpostazioniSicurezza &impostazioni);
 // Restores a copy into the program folder.
 CopiaSicurezza::Esito ripristina(QWidget *padre, const QString &copia);
+
+// Imports another installation's data into the program folder (the
+// backup first, the copy, the check of the result).
+Importazione::Esito importa(QWidget *padre, const Importazione::Piano &piano, const ImpostazioniSicurezza &impostazioni);
 
 // On leaving the program from the main menu: when the newest copy is older
 // than a day (or there is none), a copy is taken; a failure is reported in

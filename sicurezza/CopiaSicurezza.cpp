@@ -313,6 +313,20 @@ QStringList fileDati(const QString &radice)
     return esito;
 }
 
+QStringList datiDaSpostare(const QString &radice)
+{
+    QStringList esito = fileDati(radice);
+    const QString suffisso = QStringLiteral(".giornale");
+    const auto giornali = QDir(radice).entryInfoList({QLatin1Char('*') + suffisso}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &i : giornali) {
+        const QString archivio = i.fileName().chopped(suffisso.size());
+        if (!i.isSymLink() && (archivio == QLatin1String("Pazienti.pro") || annoReferti(archivio)))
+            esito << i.fileName();
+    }
+    std::sort(esito.begin(), esito.end());
+    return esito;
+}
+
 QString nomeCopia(const QDateTime &momento)
 {
     return QStringLiteral("Morvanti_") + timbro(momento) + QStringLiteral(".zip");
@@ -536,7 +550,7 @@ Esito ripristina(const QString &copia, const QString &radice, const Avanzamento 
 
     // 2. The current data files step aside, then the restored ones move in.
     const QString sostituiti = dir.filePath(QStringLiteral("Dati_sostituiti_") + stampo);
-    const QStringList attuali = fileDati(radice);
+    const QStringList attuali = datiDaSpostare(radice);
     QStringList spostati;
     for (const QString &rel : attuali) {
         if (!rinomina(dir.filePath(rel), QDir(sostituiti).filePath(rel))) {

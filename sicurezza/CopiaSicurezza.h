@@ -24,6 +24,13 @@ QStringList fileDati(const QString &radice);
 // path, no "..", no "." or empty part, no backslash.
 bool percorsoDati(const QString &relativo);
 
+// The data files a restore or an import sets aside: those of fileDati,
+// and the journals that an interrupted save left beside the patient and
+// year archives (Pazienti.pro.giornale, 2024.ref.giornale). Such a journal
+// must go with its archive: left behind, the next opening would write its
+// record into the archive that takes the old one's place.
+QStringList datiDaSpostare(const QString &radice);
+
 struct Copia
 {
     QString percorso;

@@ -2,8 +2,10 @@
 
 #include "sicurezza/CopiaGuidata.h"
 #include "sicurezza/CopiaSicurezza.h"
+#include "sicurezza/Importazione.h"
 #include "sicurezza/Inattivita.h"
 #include "sicurezza/Ripristino.h"
+#include "sicurezza/Verifica.h"
 #include "shell/DialogoFile.h"
 #include "shell/Finestre.h"
 #include "shell/Messaggi.h"
@@ -123,8 +125,28 @@ TfrmImpostazioni::TfrmImpostazioni(QWidget *parent)
                                            "vengono coperte e per riprendere il lavoro serve la password di accesso. "
                                            "Nulla viene chiuso: le schede aperte restano come sono.")));
 
+    auto *grpDati = new QGroupBox(QStringLiteral("Controllo e trasferimento dei dati"), this);
+    grpDati->setObjectName(QStringLiteral("grpDati"));
+    cmdVerifica = Finestre::pulsante(grpDati, QStringLiteral("cmdVerifica"), QStringLiteral("Verifica archivi"));
+    cmdVerifica->setAccessibleName(cmdVerifica->text());
+    cmdImporta = Finestre::pulsante(grpDati, QStringLiteral("cmdImporta"),
+                                    QStringLiteral("Importa i dati da un'altra installazione..."));
+    cmdImporta->setAccessibleName(QStringLiteral("Importa i dati da un'altra installazione"));
+    auto *rigaDati = new QHBoxLayout;
+    rigaDati->addWidget(cmdVerifica);
+    rigaDati->addWidget(cmdImporta);
+    rigaDati->addStretch();
+    auto *vDati = new QVBoxLayout(grpDati);
+    vDati->addLayout(rigaDati);
+    vDati->addWidget(nota(grpDati, QStringLiteral("lblNotaDati"),
+                          QStringLiteral("La verifica legge gli archivi senza modificarli e ne elenca i problemi. "
+                                         "L'importazione copia qui i dati di un'altra installazione (per esempio "
+                                         "la cartella del programma copiata dal vecchio computer), dopo una copia "
+                                         "di sicurezza dei dati attuali.")));
+
     corpo->addWidget(grpCopie);
     corpo->addWidget(grpBlocco);
+    corpo->addWidget(grpDati);
     cmdChiudi = chiusura(QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"));
     cmdChiudi->setAccessibleName(QStringLiteral("Chiudi le impostazioni"));
     panInfo = PannelloInfo::crea(this);
@@ -140,17 +162,24 @@ TfrmImpostazioni::TfrmImpostazioni(QWidget *parent)
                                QStringLiteral("Riporta i dati allo stato di una copia: i dati attuali vengono conservati a parte."));
     PannelloInfo::suggerimento(txtMinuti, panInfo,
                                QStringLiteral("Minuti senza uso dopo i quali il programma si blocca; 0 lo disattiva."));
+    PannelloInfo::suggerimento(cmdVerifica, panInfo,
+                               QStringLiteral("Controlla gli archivi dei dati, senza modificarli, e mostra un rapporto."));
+    PannelloInfo::suggerimento(cmdImporta, panInfo,
+                               QStringLiteral("Copia qui i dati di un'altra installazione del programma."));
     PannelloInfo::suggerimento(cmdChiudi, panInfo, QStringLiteral("Chiude le impostazioni: le modifiche sono già salvate."));
     PannelloInfo::sfondo(this, panInfo);
     PannelloInfo::sfondo(grpCopie, panInfo);
     PannelloInfo::sfondo(grpBlocco, panInfo);
+    PannelloInfo::sfondo(grpDati, panInfo);
 
     setTabOrder(btnCartella, btnPredefinita);
     setTabOrder(btnPredefinita, txtCopie);
     setTabOrder(txtCopie, cmdCopia);
     setTabOrder(cmdCopia, cmdRipristina);
     setTabOrder(cmdRipristina, txtMinuti);
-    setTabOrder(txtMinuti, cmdChiudi);
+    setTabOrder(txtMinuti, cmdVerifica);
+    setTabOrder(cmdVerifica, cmdImporta);
+    setTabOrder(cmdImporta, cmdChiudi);
 
     m_impostazioni = ImpostazioniSicurezza::leggi();
     mostra();
@@ -159,6 +188,8 @@ TfrmImpostazioni::TfrmImpostazioni(QWidget *parent)
     connect(btnPredefinita, &QPushButton::clicked, this, &TfrmImpostazioni::btnPredefinitaClick);
     connect(cmdCopia, &QPushButton::clicked, this, &TfrmImpostazioni::cmdCopiaClick);
     connect(cmdRipristina, &QPushButton::clicked, this, &TfrmImpostazioni::cmdRipristinaClick);
+    connect(cmdVerifica, &QPushButton::clicked, this, &TfrmImpostazioni::cmdVerificaClick);
+    connect(cmdImporta, &QPushButton::clicked, this, &TfrmImpostazioni::cmdImportaClick);
     connect(txtCopie, &QSpinBox::valueChanged, this, &TfrmImpostazioni::salva);
     connect(txtMinuti, &QSpinBox::valueChanged, this, &TfrmImpostazioni::salva);
     setFixedSize(sizeHint());
@@ -243,4 +274,48 @@ void TfrmImpostazioni::cmdRipristinaClick()
         return;
     }
     Schermi::modale<TfrmRipristino>(this, [&](TfrmRipristino *r) { r->imposta(cartella); });
+}
+
+void TfrmImpostazioni::cmdVerificaClick()
+{
+    const QString destinazione = m_impostazioni.cartellaEffettiva();
+    Schermi::modale<TfrmVerifica>(this, [&](TfrmVerifica *v) { v->avvia(CartellaProgramma::percorso(), destinazione); });
+}
+
+void TfrmImpostazioni::cmdImportaClick()
+{
+    const QString scelta = DialogoFile::cartella(this, QStringLiteral("Cartella dell'altra installazione"),
+                                                 QDir::homePath());
+    if (scelta.isEmpty())
+        return;
+    const Importazione::Piano piano = Importazione::prepara(scelta);
+    if (!piano.valido()) {
+        Messaggi::avviso(this, QStringLiteral("Attenzione: ") + piano.errore);
+        return;
+    }
+    if (!Messaggi::domanda(this, Importazione::avvertenze(piano)
+                                     + QStringLiteral("\r\n\r\nAl termine il programma verrà chiuso, per ripartire "
+                                                      "sui dati importati.\r\n\r\nSi vogliono importare i dati "
+                                                      "adesso?")))
+        return;
+    const Importazione::Esito e = CopiaGuidata::importa(this, piano, m_impostazioni);
+    if (!e.riuscita) {
+        mostra();
+        Messaggi::errore(this, e.messaggio);
+        return;
+    }
+    Schermi::modale<TfrmVerifica>(this, [&](TfrmVerifica *v) {
+        v->mostra(QStringLiteral("Importazione completata: verifica dei dati importati."), e.rapporto, e.fileRapporto);
+    });
+    QString testo = QStringLiteral("L'importazione dei dati è stata completata.");
+    if (!e.copia.isEmpty())
+        testo += QStringLiteral("\r\n\r\nPrima dell'importazione è stata creata la copia di sicurezza %1.")
+                     .arg(QDir::toNativeSeparators(e.copia));
+    if (!e.sostituiti.isEmpty())
+        testo += QStringLiteral("\r\n\r\nI dati sostituiti sono conservati nella cartella %1.")
+                     .arg(QDir::toNativeSeparators(e.sostituiti));
+    testo += QStringLiteral("\r\n\r\nIl programma ora verrà chiuso: riaprirlo per lavorare sui dati importati.");
+    Messaggi::informazione(this, testo);
+    Inattivita::ferma();
+    Schermi::termina();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The settings screen: where the backups go and how many are kept, the
 // idle minutes before the lock, a backup on demand and the restore of a
-// copy. Every change is stored at once in [Sicurezza] of Lindavel.ini.
+// copy, the integrity check of the data and the import of another
+// installation's data. Every change is stored at once in [Sicurezza] of Lindavel.ini.
 #include "shell/DialogoBase.h"
 
 #include "sicurezza/ImpostazioniSicurezza.h"
@@ -25,6 +26,8 @@ public:
     QLabel *lblUltima;
     QPushButton *cmdCopia;
     QPushButton *cmdRipristina;
+    QPushButton *cmdVerifica;
+    QPushButton *cmdImporta;
     QSpinBox *txtMinuti;
     QPushButton *cmdChiudi;
     QLabel *panInfo;
@@ -33,6 +36,8 @@ public:
     void btnPredefinitaClick();
     void cmdCopiaClick();
     void cmdRipristinaClick();
+    void cmdVerificaClick();
+    void cmdImportaClick();
 
 private:
     void mostra();

@@ -2,6 +2,7 @@
 #include "sicurezza/CopiaSicurezza.h"
 #include "sicurezza/ImpostazioniSicurezza.h"
 #include "storage/Blocco.h"
+#include "storage/Archivio.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Orologio.h"
 #include "support/Supporto.h"
@@ -306,6 +307,39 @@ private slots:
             if (percorsoDati(it.key()))
                 sostituiti.insert(it.key(), it.value());
         QCOMPARE(contenuto(e.file), sostituiti);
+    }
+
+    // A save cut short by a crash after the copy leaves a journal beside
+    // the current archive. The restore sets it aside with the archive: left
+    // behind, the next opening would write the current data's old record
+    // into the restored archive.
+    void ripristinoConGiornaleRimasto()
+    {
+        QTemporaryDir prog, copie;
+        riempi(prog.path(), datiFixture());
+        const Esito copia = crea(prog.path(), copie.path(), 10);
+        QVERIFY(copia.riuscita);
+        const QString pazienti = prog.path() + QStringLiteral("/Pazienti.pro");
+        scrivi(prog.path(), QStringLiteral("Pazienti.pro"), casuale(4436 * 3, 9));
+        {
+            TArchivio a;
+            a.Apri(pazienti, 4436);
+            a.Leggi(1);
+            a.buffer()[5] = 'Z';
+            TArchivio::simulaCrash(TArchivio::Passo::RecordParziale);
+            QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, a.Scrivi(1));
+        }
+        QVERIFY(QFile::exists(TArchivio::giornale(pazienti)));
+        QVERIFY(datiDaSpostare(prog.path()).contains(QStringLiteral("Pazienti.pro.giornale")));
+
+        const Esito e = ripristina(copia.file, prog.path());
+        QVERIFY2(e.riuscita, qPrintable(e.messaggio));
+        QVERIFY(!QFile::exists(TArchivio::giornale(pazienti)));
+        QVERIFY(QFile::exists(e.file + QStringLiteral("/Pazienti.pro.giornale")));
+        TArchivio a;
+        a.Apri(pazienti, 4436);
+        a.Chiudi();
+        QCOMPARE(Supporto::leggiFile(pazienti), datiFixture().value(QStringLiteral("Pazienti.pro")));
     }
 
     void copiaConPercorsiEstraneiRifiutata_data()

@@ -1,6 +1,7 @@
 // The settings screen opened from the main menu: the settings stored in
 // their own section, a backup on demand, the restore of a copy with the
 // password asked again, and the automatic backup when the program closes.
+#include "Installazione.h"
 #include "app/Avvio.h"
 #include "sicurezza/ConfermaPassword.h"
 #include "sicurezza/CopiaGuidata.h"
@@ -8,6 +9,7 @@
 #include "sicurezza/Impostazioni.h"
 #include "sicurezza/ImpostazioniSicurezza.h"
 #include "sicurezza/Ripristino.h"
+#include "sicurezza/Verifica.h"
 #include "shell/DialogoFile.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
@@ -21,6 +23,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -103,6 +107,8 @@ private slots:
     void copiaAllaChiusura_data();
     void copiaAllaChiusura();
     void copiaAllaChiusuraNonRiuscita();
+    void verificaDallaSchermata();
+    void importazioneDallaSchermata();
 
 private:
     // Opens the settings from the main menu's picture button and runs the
@@ -442,6 +448,104 @@ void TestImpostazioni::copiaAllaChiusuraNonRiuscita()
     QCOMPARE(Messaggi::registro()[0].tipo, Tipo::Errore);
     QVERIFY(Messaggi::registro()[0].testo.startsWith(QStringLiteral("Attenzione: la copia di sicurezza non è stata creata.")));
     QVERIFY(Messaggi::registro()[0].testo.contains(QStringLiteral("Il programma si chiude comunque")));
+}
+
+// The check of the program folder from its button: the progress bar, then
+// the report, kept in a file beside the backups; the data are not touched.
+void TestImpostazioni::verificaDallaSchermata()
+{
+    Installazione::crea(m_cartella->percorso());
+    const Installazione::Stato prima = Installazione::stato(m_cartella->percorso());
+    bool visto = false;
+    apri([&](TfrmImpostazioni *s) {
+        Modale::intercetta([&](QDialog *d) {
+            auto *v = qobject_cast<TfrmVerifica *>(d);
+            QVERIFY(v);
+            QVERIFY(v->barAvanzamento->isVisible());
+            QVERIFY(!v->btnChiudi->isEnabled()); // not while the check runs
+            QTRY_VERIFY(v->btnChiudi->isEnabled());
+            QCOMPARE(v->barAvanzamento->value(), 1000);
+            QVERIFY(v->lblIstruzioni->text().endsWith(QStringLiteral("completata. Esito: 18 avvisi da controllare.")));
+            const QString testo = v->txtRapporto->toPlainText();
+            QVERIFY(testo.contains(QStringLiteral("\nAVVISO  PAZIENTI.PRO: il nome differisce per maiuscole e minuscole")));
+            QVERIFY(testo.contains(QStringLiteral("\n        Pazienti.pro: 3 schede.\n")));
+            QVERIFY(testo.endsWith(QStringLiteral("\nEsito: 18 avvisi da controllare.\n")));
+            QCOMPARE(v->lblFile->text(), QStringLiteral("Il rapporto è stato salvato nel file ")
+                                             + QDir::toNativeSeparators(predefinita() + QStringLiteral("/Verifica_archivi_20260314_090000.txt")));
+            QTest::mouseClick(v->btnChiudi, Qt::LeftButton);
+            QVERIFY(!v->isVisible());
+            visto = true;
+        });
+        QTest::mouseClick(s->cmdVerifica, Qt::LeftButton);
+    });
+    QVERIFY(visto);
+    Installazione::Stato dopo = Installazione::stato(m_cartella->percorso());
+    QCOMPARE(dopo.cartelle.takeFirst(), QStringLiteral("Copie_di_sicurezza"));
+    QCOMPARE(dopo.byte.take(QStringLiteral("Copie_di_sicurezza/Verifica_archivi_20260314_090000.txt")).right(34),
+             QByteArray("Esito: 18 avvisi da controllare.\r\n"));
+    dopo.tempi.remove(QStringLiteral("Copie_di_sicurezza/Verifica_archivi_20260314_090000.txt"));
+    QCOMPARE(dopo, prima);
+    QVERIFY(Messaggi::registro().isEmpty());
+}
+
+// The import from its button: the folder chosen, the question that says
+// what is replaced and that the old password comes along (No changes
+// nothing), the progress bar, the report of the imported data, and the
+// program closing to start again on them.
+void TestImpostazioni::importazioneDallaSchermata()
+{
+    m_cartella->passwordIniziale();
+    riempi(m_cartella->percorso(), datiOriginali());
+    const QMap<QString, QByteArray> prima = dati(m_cartella->percorso());
+    QTemporaryDir vecchio;
+    Installazione::crea(vecchio.path());
+    DialogoFile::prossimoFile(vecchio.path());
+    DialogoFile::prossimoFile(vecchio.path());
+    Messaggi::prossimaRisposta(false);
+    CopiaGuidata::attesaAvanzamento(0);
+    QString barra, rapporto, istruzioni;
+    apri([&](TfrmImpostazioni *s) {
+        QTest::mouseClick(s->cmdImporta, Qt::LeftButton);
+        QCOMPARE(dati(m_cartella->percorso()), prima);
+
+        Modale::intercetta([&](QDialog *d) {
+            auto *v = qobject_cast<TfrmVerifica *>(d);
+            QVERIFY(v);
+            QVERIFY(v->btnChiudi->isEnabled());
+            istruzioni = v->lblIstruzioni->text();
+            rapporto = v->txtRapporto->toPlainText();
+            QTest::mouseClick(v->btnChiudi, Qt::LeftButton);
+        });
+        QTimer::singleShot(0, s, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible())
+                    barra = p->labelText();
+        });
+        QTest::mouseClick(s->cmdImporta, Qt::LeftButton);
+    });
+    QCOMPARE(barra, QStringLiteral("Importazione dei dati in corso..."));
+    QCOMPARE(istruzioni, QStringLiteral("Importazione completata: verifica dei dati importati. Esito: 7 avvisi da controllare."));
+    QVERIFY(rapporto.contains(QStringLiteral("\nAVVISO  2024.ref, scheda 2: il campo Data contiene \"31/02/2024\"")));
+
+    QMap<QString, QByteArray> attesi = Installazione::datiNormalizzati();
+    attesi.remove(QStringLiteral("Pazienti.pro.giornale")); // not a file a backup or a restore looks at
+    QCOMPARE(dati(m_cartella->percorso()), attesi);
+    const QString sostituiti = m_cartella->file(QStringLiteral("Dati_sostituiti_20260314_090000"));
+    QCOMPARE(dati(sostituiti), prima);
+    QCOMPARE(copie(predefinita()), QStringList{QStringLiteral("Morvanti_20260314_090000.zip")});
+
+    const auto &r = Messaggi::registro();
+    QCOMPARE(r.size(), 3);
+    for (int i : {0, 1}) {
+        QCOMPARE(r[i].tipo, Tipo::Domanda);
+        QVERIFY(r[i].testo.contains(QStringLiteral("si entra nel programma con la password dell'altra installazione")));
+        QVERIFY(r[i].testo.contains(QStringLiteral("contiene già dei dati dei pazienti")));
+        QVERIFY(r[i].testo.endsWith(QStringLiteral("Si vogliono importare i dati adesso?")));
+    }
+    QCOMPARE(r[2].tipo, Tipo::Informazione);
+    QVERIFY(r[2].testo.contains(QDir::toNativeSeparators(sostituiti)));
+    QVERIFY(r[2].testo.endsWith(QStringLiteral("Il programma ora verrà chiuso: riaprirlo per lavorare sui dati importati.")));
+    QVERIFY(Schermi::terminato());
 }
 
 QTEST_MAIN(TestImpostazioni)
