@@ -34,7 +34,7 @@ TfrmVerifica::TfrmVerifica(QWidget *parent)
     txtRapporto->setMinimumSize(900, 420);
     lblFile = Finestre::testo(this, QString(), false, QStringLiteral("lblFile"));
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = Finestre::uscita(Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")));
     btnChiudi->setAccessibleName(QStringLiteral("Chiudi"));
     btnChiudi->setMinimumWidth(110);
     panInfo = PannelloInfo::crea(this);

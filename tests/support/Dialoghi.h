@@ -9,6 +9,7 @@
 #include "analyses/ListaPresc.h"
 #include "analyses/StampaAnalisi.h"
 #include "analyses/TrovaAnalisi.h"
+#include "checks/CalcolaCodFisc.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "patients/AllegaCartella.h"
@@ -26,6 +27,7 @@
 #include "sicurezza/ConfermaPassword.h"
 #include "sicurezza/Impostazioni.h"
 #include "sicurezza/Ripristino.h"
+#include "sicurezza/Verifica.h"
 #include "summary/RiepLavoro.h"
 
 #include <QDialog>
@@ -78,6 +80,8 @@ inline QList<Dialogo> dialoghi()
         dialogo<TfrmImpostazioni>("TfrmImpostazioni", "cmdChiudi"),
         dialogo<TfrmRipristino>("TfrmRipristino", "btnChiudi"),
         dialogo<TfrmConfermaPassword>("TfrmConfermaPassword", "cmdAnnulla"),
+        dialogo<TfrmCalcolaCodFisc>("TfrmCalcolaCodFisc", "btnAnnulla"),
+        dialogo<TfrmVerifica>("TfrmVerifica", "btnChiudi"),
     };
 }
 
