@@ -1,5 +1,7 @@
 #include "storage/Testo.h"
 
+#include "storage/Cp1252.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -46,6 +48,12 @@ QString minuscoloAZ(QStringView s)
     return r;
 }
 
+int pesoListaAlto(char16_t c)
+{
+    const QChar q(c);
+    return Cp1252::rappresentabile(q) ? int(static_cast<unsigned char>(Cp1252::byteDi(q))) : 0x100 + int(c);
+}
+
 int confrontaLista(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -61,7 +69,7 @@ int confrontaLista(QStringView a, QStringView b)
             break;
     }
     for (; i < n; ++i) {
-        const char16_t x = giu(a[i].unicode()), y = giu(b[i].unicode());
+        const int x = pesoLista(a[i].unicode()), y = pesoLista(b[i].unicode());
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -87,5 +95,7 @@ bool contieneAZ(QStringView testo, QStringView chiave)
     }
     return false;
 }
+
+QString chiaveCriterio(QStringView casella) { return vuotoTrim(casella) ? QString() : minuscoloAZ(casella); }
 
 } // namespace Testo
