@@ -2,6 +2,8 @@
 
 #include "storage/Cp1252.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -51,7 +53,21 @@ QString minuscoloAZ(QStringView s)
 int pesoListaAlto(char16_t c)
 {
     const QChar q(c);
-    return Cp1252::rappresentabile(q) ? int(static_cast<unsigned char>(Cp1252::byteDi(q))) : 0x100 + int(c);
+    if (Cp1252::rappresentabile(q))
+        return int(static_cast<unsigned char>(Cp1252::byteDi(q)));
+    // The characters outside the code page take the places from 0x100 up,
+    // in the order of their codes: 0x100 + how many of them come before.
+    // Exactly 256 codes are in the code page, so the last place is 0xFFFF.
+    static const std::array<char16_t, 32> alti = [] {
+        std::array<char16_t, 32> a{};
+        for (int b = 0x80; b < 0xA0; ++b)
+            a[size_t(b - 0x80)] = Cp1252::decodifica(QByteArray(1, char(b))).at(0).unicode();
+        std::sort(a.begin(), a.end());
+        return a;
+    }();
+    const int primaNellaCodepage = 0x80 + (c > 0xFF ? 0x60 : 0)
+                                   + int(std::lower_bound(alti.begin(), alti.end(), c) - alti.begin());
+    return 0x100 + int(c) - primaNellaCodepage;
 }
 
 int confrontaLista(QStringView a, QStringView b)

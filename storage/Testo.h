@@ -15,7 +15,8 @@ inline char16_t minuscoloAZ(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16
 // 0x8C come before "à" 0xE0); a character the code page cannot hold comes
 // after all of them, by its own code.
 int confrontaLista(QStringView a, QStringView b);
-// The place of one character in that order (injective; at most 0x100FF).
+// The place of one character in that order: one of its own for every
+// character, from 0 to 0xFFFF.
 int pesoListaAlto(char16_t c); // for the characters 0x80-0x9F and above 0xFF
 inline int pesoLista(char16_t c)
 {

@@ -204,7 +204,8 @@ void TestTrovaAnalisi::cerca_data()
     QTest::newRow("blank-only box is not counted")
         << QStringList{"txtCommento=   ", "txtRisultato=26"} << QStringList{"20141228 Colesterolo totale"} << "1";
     QTest::newRow("blank-only box matches nothing either")
-        << QStringList{"txtEsame=glic", "txtEsito= "} << QStringList{"20140312 Glicemia", "20140312 Glicemia"} << "1";
+        << QStringList{"txtEsame=glic", "txtEsito= "}
+        << QStringList{"20140312 Glicemia", "20140312 Glicemia", "20140313 Trigliceridi"} << "1";
 }
 
 void TestTrovaAnalisi::cerca()

@@ -1,6 +1,7 @@
 // List rules shared by the list screens: sort order, find in list with the
 // remembered key, and the chosen line mapped back to its record.
 #include "storage/ListaRighe.h"
+#include "storage/Cp1252.h"
 #include "storage/Testo.h"
 
 #include <QRandomGenerator>
@@ -20,6 +21,7 @@ private slots:
     void ordinaComeIlConfrontoRigaPerRiga();
     void altriCaratteriPerByteWindows1252_data();
     void altriCaratteriPerByteWindows1252();
+    void unPostoPerOgniCarattere();
     void trova_data();
     void trova();
     void trovaCicloConLaStessaChiave();
@@ -104,6 +106,30 @@ void TestListaRighe::altriCaratteriPerByteWindows1252()
             QVERIFY(Testo::confrontaLista(ordinate[i + 1], ordinate[i]) > 0);
         }
     }
+}
+
+// The sort packs four places in 64 bits: every UTF-16 code has a place of
+// its own within 16 bits, A-Z sharing theirs with a-z.
+void TestListaRighe::unPostoPerOgniCarattere()
+{
+    std::vector<bool> preso(0x10000, false);
+    int precedente = -1;
+    for (int c = 0; c <= 0xFFFF; ++c) {
+        const int p = Testo::pesoLista(char16_t(c));
+        QVERIFY(p >= 0 && p <= 0xFFFF);
+        if (c >= 'A' && c <= 'Z') {
+            QCOMPARE(p, c + 32);
+            continue;
+        }
+        QVERIFY2(!preso[size_t(p)], qPrintable(QString::number(c, 16)));
+        preso[size_t(p)] = true;
+        // Outside the code page, the places follow the codes.
+        if (!Cp1252::rappresentabile(QChar(c))) {
+            QVERIFY(p > precedente && p >= 0x100);
+            precedente = p;
+        }
+    }
+    QCOMPARE(Testo::pesoLista(0xFFFF), 0xFFFF);
 }
 
 void TestListaRighe::trova_data()
