@@ -300,11 +300,13 @@ void TfrmAnalisiCliniche::cmdGuidaClick()
 
 // ---- keys -----------------------------------------------------------------
 
-void TfrmAnalisiCliniche::apriCalendario(QLineEdit *campo)
+void TfrmAnalisiCliniche::apriCalendario(QLineEdit *campo, const QString &tasto)
 {
     const QString tag = campo == txtData ? QStringLiteral("analisi_data") : QStringLiteral("analisi_dataref");
     Schermi::modale<TfrmCalendario>(this, [&](TfrmCalendario *c) {
         c->lblMemory->setText(tag);
+        // The picker opens on the field's date, with the key typed already in its entry.
+        c->prepara(campo->text(), tasto);
         connect(c, &TfrmCalendario::dataImportata, this, [this](const QString &chi, const QString &data) {
             if (chi == QLatin1String("analisi_dataref"))
                 txtDataRef->setText(data);
@@ -346,7 +348,7 @@ bool TfrmAnalisiCliniche::eventFilter(QObject *o, QEvent *e)
         // Copying the date changes nothing.
         if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::SelectAll))
             return false;
-        apriCalendario(campo);
+        apriCalendario(campo, k->text());
         return true;
     }
     if (o == txtEsito) {

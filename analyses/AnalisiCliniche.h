@@ -95,7 +95,7 @@ private:
     void riempi(QByteArray &record) const;
     void mostra(const QByteArray &record);
     void svuota();
-    void apriCalendario(QLineEdit *campo);
+    void apriCalendario(QLineEdit *campo, const QString &tasto);
 
     SchedaCard *m_scheda = nullptr;
 };

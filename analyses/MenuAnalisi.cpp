@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -156,6 +157,9 @@ TfrmMenuAnalisi::TfrmMenuAnalisi(QWidget *parent)
 void TfrmMenuAnalisi::showEvent(QShowEvent *e)
 {
     FinestraBase::showEvent(e);
+    // A real opening, not a restore from the task bar: the patient chosen stays.
+    if (e->spontaneous())
+        return;
     lblMemory->setText(QStringLiteral("avvio"));
     txtPaziente->clear();
     txtCodFisc->clear();

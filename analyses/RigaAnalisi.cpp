@@ -114,10 +114,11 @@ bool allarmante(const char *record) { return leggi(record, A::Allarme) == Flag::
 Criteri::Criteri(const std::vector<std::pair<CampoA, QString>> &criteri)
 {
     for (const auto &[campo, testo] : criteri) {
-        if (!Testo::vuotoTrim(testo))
-            ++m_inUso;
-        if (!testo.isEmpty())
-            m_chiavi.emplace_back(campo, Testo::minuscoloAZ(testo));
+        QString chiave = Testo::chiaveCriterio(testo);
+        if (chiave.isEmpty())
+            continue;
+        ++m_inUso;
+        m_chiavi.emplace_back(campo, std::move(chiave));
     }
 }
 

@@ -38,8 +38,8 @@ bool allarmante(const char *record);
 // A set of criteria: a criterion is in use when its text is not blank; a
 // record passes when at least as many criteria occur in it as are in use.
 // A criterion occurs when its text as typed (blanks kept), lowered A-Z,
-// occurs anywhere in the trimmed field lowered the same way; an empty text
-// never occurs.
+// occurs anywhere in the trimmed field lowered the same way. A blank text
+// is no criterion at all (Testo::chiaveCriterio).
 class Criteri
 {
 public:

@@ -40,7 +40,8 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
 void TfrmCodFisc::showEvent(QShowEvent *e)
 {
     DialogoBase::showEvent(e);
-    txtCodFisc->setFocus();
+    if (!e->spontaneous()) // a restore from the task bar keeps the focus where it was
+        txtCodFisc->setFocus();
 }
 
 bool TfrmCodFisc::eventFilter(QObject *o, QEvent *e)

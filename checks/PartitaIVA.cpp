@@ -34,7 +34,8 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
 void TfrmPartitaIva::showEvent(QShowEvent *e)
 {
     DialogoBase::showEvent(e);
-    txtPartitaIva->setFocus();
+    if (!e->spontaneous()) // a restore from the task bar keeps the focus where it was
+        txtPartitaIva->setFocus();
 }
 
 bool TfrmPartitaIva::eventFilter(QObject *o, QEvent *e)

@@ -143,16 +143,17 @@ QString rigaRisultato(const char *record)
 Ricerca::Ricerca(const std::array<QString, NumeroCriteri> &caselle)
 {
     for (int i = 0; i < NumeroCriteri; ++i) {
-        const QString &testo = caselle[i];
-        if (!Testo::vuotoTrim(testo))
-            ++m_inUso;
+        const QString chiave = Testo::chiaveCriterio(caselle[i]);
+        if (chiave.isEmpty())
+            continue;
+        ++m_inUso;
         // A text the code page cannot hold never occurs in a stored field.
         bool rappresentabile = true;
-        for (QChar ch : testo)
+        for (QChar ch : chiave)
             rappresentabile = rappresentabile && Cp1252::rappresentabile(ch);
-        if (testo.isEmpty() || !rappresentabile)
+        if (!rappresentabile)
             continue;
-        m_chiavi[m_attive++] = {campiCriteri[i], Cp1252::codifica(Testo::minuscoloAZ(testo))};
+        m_chiavi[m_attive++] = {campiCriteri[i], Cp1252::codifica(chiave)};
     }
 }
 

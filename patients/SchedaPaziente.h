@@ -42,7 +42,8 @@ extern const std::array<const char *, NumeroCriteri> nomiCriteri; // txtPaziente
 // A search: a criterion is in use when its box is not blank; a record is
 // listed when at least as many criteria occur in it as are in use. Each
 // criterion is the box's text, lowered A-Z but not trimmed, looked for
-// anywhere in the field lowered the same way.
+// anywhere in the field lowered the same way. A blank box is no criterion
+// at all (Testo::chiaveCriterio).
 class Ricerca
 {
 public:

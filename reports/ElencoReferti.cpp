@@ -62,13 +62,11 @@ bool emergenza(const char *record)
 Ricerca::Ricerca(const std::array<QString, NumeroCriteri> &caselle)
 {
     for (int i = 0; i < NumeroCriteri; ++i) {
-        const QString &testo = caselle[i];
-        if (!Testo::vuotoTrim(testo))
-            ++m_inUso;
-        // A box of blanks only is not counted but still has to occur; an
-        // empty box never counts.
-        if (!testo.isEmpty())
-            m_chiavi.push_back({campiCriteri[i], Testo::minuscoloAZ(testo)});
+        QString chiave = Testo::chiaveCriterio(caselle[i]);
+        if (chiave.isEmpty())
+            continue;
+        ++m_inUso;
+        m_chiavi.push_back({campiCriteri[i], std::move(chiave)});
     }
 }
 

@@ -33,7 +33,8 @@ extern const std::array<const char *, NumeroCriteri> nomiCriteri; // txtNumFatt 
 // A search: a criterion is in use when its box is not blank; a report is
 // listed when at least as many criteria occur in it as are in use. Each
 // criterion is the box's text as typed (blanks kept), lowered A-Z only,
-// looked for anywhere in the stored field lowered the same way.
+// looked for anywhere in the stored field lowered the same way. A blank box
+// is no criterion at all (Testo::chiaveCriterio).
 class Ricerca
 {
 public:

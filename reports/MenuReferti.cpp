@@ -84,6 +84,9 @@ TfrmMenuReferti::TfrmMenuReferti(QWidget *parent)
 void TfrmMenuReferti::showEvent(QShowEvent *e)
 {
     FinestraBase::showEvent(e);
+    // A real opening, not a restore from the task bar: the year typed stays.
+    if (e->spontaneous())
+        return;
     txtAnnoPreventivi->setText(QString::number(Orologio::oggi().year()).rightJustified(4, QLatin1Char('0')));
     lblMemory->setText(QStringLiteral("avvio"));
     txtAnnoPreventivi->setFocus();

@@ -68,18 +68,29 @@ void TfrmReferti::riempi(QByteArray &r) const
     for (const auto &c : SchedaReferto::campi)
         SchedaReferto::scrivi(r, c.campo, campo(c.campo)->text());
     for (int i = 0; i < 6; ++i)
-        SchedaReferto::scrivi(r, SchedaReferto::sezioni[i].campo, sezioni[i]->toPlainText());
+        SchedaReferto::scrivi(r, SchedaReferto::sezioni[i].campo, testoSezione(i));
     SchedaReferto::scrivi(r, R::Emergenza, Flag::testo(chkEmergenza->isChecked()));
     for (int i = 0; i < 6; ++i)
         SchedaReferto::scrivi(r, CampoR(R::File01 + i), allegati[i]->text());
+}
+
+QString TfrmReferti::testoSezione(int i) const
+{
+    // Typed text is stored as the editor holds it; a section left as it was
+    // shown keeps the bytes it was read with.
+    const QString t = sezioni[i]->toPlainText();
+    return t == m_sezioniMostrate[i] ? m_sezioniLette[i] : t;
 }
 
 void TfrmReferti::mostra(const QByteArray &r)
 {
     for (const auto &c : SchedaReferto::campi)
         campo(c.campo)->setText(SchedaReferto::leggi(r, c.campo));
-    for (int i = 0; i < 6; ++i)
-        sezioni[i]->setPlainText(SchedaReferto::leggi(r, SchedaReferto::sezioni[i].campo));
+    for (int i = 0; i < 6; ++i) {
+        m_sezioniLette[i] = SchedaReferto::leggi(r, SchedaReferto::sezioni[i].campo);
+        sezioni[i]->setPlainText(m_sezioniLette[i]);
+        m_sezioniMostrate[i] = sezioni[i]->toPlainText();
+    }
     // Neither "Sì" nor "No": the box stays as it was.
     const int flag = Flag::leggi(SchedaReferto::leggi(r, R::Emergenza));
     if (flag >= 0)
@@ -97,6 +108,8 @@ void TfrmReferti::svuota()
     txtImporto->setText(QStringLiteral("0,00"));
     for (QPlainTextEdit *t : sezioni)
         t->clear();
+    m_sezioniLette = {};
+    m_sezioniMostrate = {};
     chkEmergenza->setChecked(false);
     mostraSezione(0);
 }

@@ -87,7 +87,12 @@ private:
     void riempi(QByteArray &record) const;
     void mostra(const QByteArray &record);
     void svuota();
+    // What each section held when the record was shown, and what its editor
+    // made of it: the editor turns a no-break space into a blank and CR LF
+    // into a line feed, so a section left unchanged is saved as it was read.
+    std::array<QString, 6> m_sezioniLette, m_sezioniMostrate;
     QLineEdit *campo(SchedaReferto::CampoR c) const { return m_campi[c]; }
+    QString testoSezione(int i) const;
 
     SchedaCard *m_scheda = nullptr;
     std::array<QLineEdit *, 22> m_campi{};

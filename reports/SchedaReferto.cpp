@@ -77,7 +77,8 @@ QString normalizzaImporto(const QString &testo)
     double x = 0;
     if (Testo::vuotoTrim(testo) || !leggiDecimale(testo, &x))
         return zero;
-    x = std::trunc(x * 10000 + 0.5) / 10000;
+    // Four decimals, halves away from zero: -12,5 stays -12,50 as 12,5 stays 12,50.
+    x = std::copysign(std::trunc(std::fabs(x) * 10000 + 0.5) / 10000, x);
     if (x == 0)
         x = 0; // no "-0"
     QString s = QString::number(x, 'g', 15);

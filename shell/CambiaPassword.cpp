@@ -99,6 +99,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QDialog(parent)
 void TfrmCambiaPassword::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A restore from the task bar keeps the place and what was typed.
+    if (e->spontaneous())
+        return;
     // A fixed-size dialog, centred on the screen, like every other one.
     Finestre::centra(this, false);
     txtPasswordOld->clear();

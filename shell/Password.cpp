@@ -98,6 +98,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
 void TfrmPassword::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // A restore from the task bar keeps the place and the focus.
+    if (e->spontaneous())
+        return;
     // A fixed-size dialog, centred on the screen, like every other one.
     Finestre::centra(this, false);
     txtPassword->setFocus();

@@ -67,7 +67,8 @@ void TfrmConfermaPassword::impostaMotivo(const QString &motivo) { lblRigo05->set
 void TfrmConfermaPassword::showEvent(QShowEvent *e)
 {
     DialogoBase::showEvent(e);
-    txtPassword->setFocus();
+    if (!e->spontaneous()) // a restore from the task bar keeps the focus where it was
+        txtPassword->setFocus();
 }
 
 bool TfrmConfermaPassword::eventFilter(QObject *o, QEvent *e)

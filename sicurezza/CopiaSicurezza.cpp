@@ -266,6 +266,12 @@ bool verifica(const QString &percorso, const std::vector<Voce> &voci, Stato &sta
     return true;
 }
 
+std::function<void(const QString &)> &ritocco()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
 QString timbro(const QDateTime &m) { return m.toString(QStringLiteral("yyyyMMdd_HHmmss")); }
 
 bool rinomina(const QString &da, const QString &a)
@@ -275,6 +281,8 @@ bool rinomina(const QString &da, const QString &a)
 }
 
 } // namespace
+
+void primaDellaVerifica(std::function<void(const QString &copia)> f) { ritocco() = std::move(f); }
 
 bool percorsoDati(const QString &relativo)
 {
@@ -416,6 +424,8 @@ Esito crea(const QString &radice, const QString &cartella, int daTenere, const A
         return fallita(nonScrivibile + QStringLiteral("\r\n\r\n(") + motivo + QLatin1Char(')'));
     }
     sincronizza(temporaneo);
+    if (ritocco())
+        ritocco()(temporaneo);
 
     QString dove;
     if (!verifica(temporaneo, voci, stato, dove)) {

@@ -59,6 +59,11 @@ struct Esito
 // A failed copy leaves no file behind and removes no older copy.
 Esito crea(const QString &radice, const QString &cartella, int daTenere, const Avanzamento &avanzamento = {});
 
+// Test seam: called with the path of each copy once it is written and before
+// it is verified, so that a test can damage it there. Empty restores the
+// normal run.
+void primaDellaVerifica(std::function<void(const QString &copia)> f);
+
 // Checks a copy before restoring it: readable, and every entry a data file
 // path. A copy naming any other path is refused whole.
 Esito controlla(const QString &copia);

@@ -41,11 +41,12 @@ qsizetype inizioComune(const QStringList &righe)
     return comune;
 }
 
+// Each character by its place in the list order (16 bits).
 std::uint64_t quattro(const QString &r, qsizetype da)
 {
     std::uint64_t k = 0;
     for (qsizetype i = da; i < da + 4; ++i)
-        k = (k << 16) | (i < r.size() ? Testo::minuscoloAZ(r[i].unicode()) : 0);
+        k = (k << 16) | (i < r.size() ? std::uint64_t(Testo::pesoLista(r[i].unicode())) : 0);
     return k;
 }
 // A stable sort of the places by key, a byte at a time from the lowest

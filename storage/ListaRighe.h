@@ -7,8 +7,9 @@
 
 namespace ListaRighe {
 
-// Sorts by the whole line: A-Z without regard to case, other characters by
-// code. Stable, so equal lines keep their file order.
+// Sorts by the whole line in the order of Testo::confrontaLista (A-Z without
+// regard to case, other characters by their Windows-1252 byte). Stable, so
+// equal lines keep their file order.
 void ordina(QStringList &righe);
 
 // Find in list. The object remembers the last key; each screen says when

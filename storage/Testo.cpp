@@ -1,5 +1,9 @@
 #include "storage/Testo.h"
 
+#include "storage/Cp1252.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -46,6 +50,26 @@ QString minuscoloAZ(QStringView s)
     return r;
 }
 
+int pesoListaAlto(char16_t c)
+{
+    const QChar q(c);
+    if (Cp1252::rappresentabile(q))
+        return int(static_cast<unsigned char>(Cp1252::byteDi(q)));
+    // The characters outside the code page take the places from 0x100 up,
+    // in the order of their codes: 0x100 + how many of them come before.
+    // Exactly 256 codes are in the code page, so the last place is 0xFFFF.
+    static const std::array<char16_t, 32> alti = [] {
+        std::array<char16_t, 32> a{};
+        for (int b = 0x80; b < 0xA0; ++b)
+            a[size_t(b - 0x80)] = Cp1252::decodifica(QByteArray(1, char(b))).at(0).unicode();
+        std::sort(a.begin(), a.end());
+        return a;
+    }();
+    const int primaNellaCodepage = 0x80 + (c > 0xFF ? 0x60 : 0)
+                                   + int(std::lower_bound(alti.begin(), alti.end(), c) - alti.begin());
+    return 0x100 + int(c) - primaNellaCodepage;
+}
+
 int confrontaLista(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -61,7 +85,7 @@ int confrontaLista(QStringView a, QStringView b)
             break;
     }
     for (; i < n; ++i) {
-        const char16_t x = giu(a[i].unicode()), y = giu(b[i].unicode());
+        const int x = pesoLista(a[i].unicode()), y = pesoLista(b[i].unicode());
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -87,5 +111,7 @@ bool contieneAZ(QStringView testo, QStringView chiave)
     }
     return false;
 }
+
+QString chiaveCriterio(QStringView casella) { return vuotoTrim(casella) ? QString() : minuscoloAZ(casella); }
 
 } // namespace Testo

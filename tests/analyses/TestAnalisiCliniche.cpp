@@ -15,6 +15,8 @@
 #include "storage/Orologio.h"
 #include "support/Supporto.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -27,6 +29,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
+#include <functional>
 
 using A = TSchedaAnalisi;
 using Messaggi::Tipo;
@@ -88,6 +93,12 @@ private slots:
     void tastiDelleDate_data();
     void tastiDelleDate();
     void calendarioScriveIlCampoDelTag();
+    void calendarioDateDigitate_data();
+    void calendarioDateDigitate();
+    void calendarioApreSullaDataDelCampo_data();
+    void calendarioApreSullaDataDelCampo();
+    void calendarioMesiEAnniDaTastiera();
+    void calendarioNomiEContrasto();
     void importaEsameFrequente();
     void invioETabulazione();
     void pannelloEScorciatoie();
@@ -455,10 +466,10 @@ void TestAnalisiCliniche::tastiDelleDate()
 
 void TestAnalisiCliniche::calendarioScriveIlCampoDelTag()
 {
-    // The picker opens on today, whatever the field holds; the right arrow
-    // moves one day and Enter imports it into the field of the tag only.
+    // The picker opens on the date the field holds; the right arrow moves
+    // one day and Enter imports it into the field of the tag only.
     Orologio::fissa(QDateTime(QDate(2014, 3, 4), QTime(12, 0)));
-    c->txtData->setText(QStringLiteral("31/12/1999"));
+    c->txtData->setText(QStringLiteral("04/03/2014"));
     Modale::intercetta([](QDialog *d) {
         auto *cal = static_cast<TfrmCalendario *>(d);
         QCOMPARE(cal->calAppuntamenti->selectedDate(), QDate(2014, 3, 4));
@@ -489,6 +500,201 @@ void TestAnalisiCliniche::calendarioScriveIlCampoDelTag()
     QTest::mouseClick(cal.btnImportaData, Qt::LeftButton);
     QCOMPARE(spia.value(0).value(1).toString(), QStringLiteral("09/07/1905"));
     QVERIFY(!cal.isVisible());
+}
+
+// A date typed as the user does: the first key in the card's date field
+// opens the picker and is already in its entry, the others go to whatever
+// has the focus in the picker, then Enter. A date refused imports nothing:
+// the picker says why in one line and stays open.
+void TestAnalisiCliniche::calendarioDateDigitate_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QString>("atteso"); // the field afterwards; empty: nothing imported
+    QTest::addColumn<QString>("avviso");
+    QTest::newRow("slashes") << "txtData" << "18/02/2014" << "18/02/2014" << "";
+    QTest::newRow("dots") << "txtDataRef" << "18.02.2014" << "18/02/2014" << "";
+    QTest::newRow("hyphens") << "txtData" << "18-02-2014" << "18/02/2014" << "";
+    QTest::newRow("no separators") << "txtDataRef" << "18022014" << "18/02/2014" << "";
+    QTest::newRow("six digits, two-digit year") << "txtData" << "180214" << "18/02/2014" << "";
+    QTest::newRow("two-digit year still to come: last century") << "txtData" << "3/9/47" << "03/09/1947" << "";
+    QTest::newRow("31 February") << "txtData" << "31/02/2014" << ""
+                                 << "La data 31/02/2014 non esiste.";
+    QTest::newRow("garbage") << "txtDataRef" << "1x8" << ""
+                             << "Data non leggibile: scriverla come gg/mm/aaaa.";
+    QTest::newRow("a letter first") << "txtData" << "a" << "" << "Data non leggibile: scriverla come gg/mm/aaaa.";
+}
+
+void TestAnalisiCliniche::calendarioDateDigitate()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, tasti);
+    QFETCH(QString, atteso);
+    QFETCH(QString, avviso);
+    Orologio::fissa(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    auto *campoData = c->findChild<QLineEdit *>(nome);
+    QLineEdit *altro = campoData == c->txtData ? c->txtDataRef : c->txtData;
+    altro->setText(QStringLiteral("01/01/2001"));
+    QString primo, visto;
+    bool aperto = false, restaAperto = false;
+    Modale::intercetta([&](QDialog *d) {
+        auto *cal = static_cast<TfrmCalendario *>(d);
+        aperto = true;
+        QApplication::setActiveWindow(cal);
+        QVERIFY(QTest::qWaitForWindowActive(cal));
+        QCOMPARE(QApplication::focusWidget(), cal->txtDataDigitata);
+        QVERIFY(cal->txtDataDigitata->isVisible());
+        primo = cal->txtDataDigitata->text();
+        QTest::keyClicks(QApplication::focusWidget(), tasti.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        restaAperto = cal->isVisible();
+        visto = cal->lblAvviso->text();
+        if (restaAperto) {
+            // Still open on the date typed, ready to be corrected.
+            QCOMPARE(QApplication::focusWidget(), cal->txtDataDigitata);
+            QCOMPARE(cal->txtDataDigitata->text(), tasti);
+            QTest::mouseClick(cal->btnAnnulla, Qt::LeftButton);
+        }
+    });
+    campoData->setFocus();
+    QTest::keyClicks(campoData, tasti.left(1));
+    QVERIFY(aperto);
+    QCOMPARE(primo, tasti.left(1)); // the key that opened the picker is not lost
+    QCOMPARE(campoData->text(), atteso);
+    QCOMPARE(restaAperto, !avviso.isEmpty());
+    QCOMPARE(visto, avviso);
+    QCOMPARE(altro->text(), QStringLiteral("01/01/2001"));
+}
+
+void TestAnalisiCliniche::calendarioApreSullaDataDelCampo_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QDate>("data");
+    QTest::newRow("a date") << "17/05/2011" << QDate(2011, 5, 17);
+    QTest::newRow("empty: a new card opens on today") << "" << QDate(2014, 3, 4);
+    QTest::newRow("not a date: today") << "31/02/2011" << QDate(2014, 3, 4);
+    QTest::newRow("before 1900: today") << "01/01/1850" << QDate(2014, 3, 4);
+}
+
+// Opened with Enter (no character): on the field's date, shown in the entry
+// and selected, so that typing replaces it and Enter imports it as it is.
+void TestAnalisiCliniche::calendarioApreSullaDataDelCampo()
+{
+    QFETCH(QString, campo);
+    QFETCH(QDate, data);
+    Orologio::fissa(QDateTime(QDate(2014, 3, 4), QTime(12, 0)));
+    c->txtDataRef->setText(campo);
+    Modale::intercetta([&](QDialog *d) {
+        auto *cal = static_cast<TfrmCalendario *>(d);
+        QApplication::setActiveWindow(cal);
+        QVERIFY(QTest::qWaitForWindowActive(cal));
+        QCOMPARE(cal->calAppuntamenti->selectedDate(), data);
+        QCOMPARE(cal->calAppuntamenti->monthShown(), data.month());
+        QCOMPARE(cal->txtDataDigitata->text(), data.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(cal->txtDataDigitata->selectedText(), cal->txtDataDigitata->text());
+        QCOMPARE(cal->lblAvviso->text(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    c->txtDataRef->setFocus();
+    QTest::keyClick(c->txtDataRef, Qt::Key_Return);
+    QCOMPARE(c->txtDataRef->text(), data.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// Page Up and Page Down step the month, with Ctrl the year, from the entry
+// and from the day grid; a digit typed on the grid starts a new date in the
+// entry, and the calendar follows a complete date as it is typed.
+void TestAnalisiCliniche::calendarioMesiEAnniDaTastiera()
+{
+    c->txtData->setText(QStringLiteral("31/01/2014"));
+    Modale::intercetta([](QDialog *d) {
+        auto *cal = static_cast<TfrmCalendario *>(d);
+        QApplication::setActiveWindow(cal);
+        QVERIFY(QTest::qWaitForWindowActive(cal));
+        QLineEdit *voce = cal->txtDataDigitata;
+        const auto passo = [&](QWidget *w, Qt::Key k, Qt::KeyboardModifiers m, const char *atteso) {
+            QTest::keyClick(w, k, m);
+            QCOMPARE(voce->text(), QLatin1String(atteso));
+            QCOMPARE(cal->calAppuntamenti->selectedDate().toString(QStringLiteral("dd/MM/yyyy")),
+                     QLatin1String(atteso));
+            QCOMPARE(cal->calAppuntamenti->monthShown(), cal->calAppuntamenti->selectedDate().month());
+            QCOMPARE(cal->calAppuntamenti->yearShown(), cal->calAppuntamenti->selectedDate().year());
+        };
+        passo(voce, Qt::Key_PageDown, Qt::NoModifier, "28/02/2014");
+        passo(voce, Qt::Key_PageUp, Qt::NoModifier, "28/01/2014");
+        passo(voce, Qt::Key_PageDown, Qt::ControlModifier, "28/01/2015");
+        passo(voce, Qt::Key_PageUp, Qt::ControlModifier, "28/01/2014");
+        QWidget *giorni = cal->calAppuntamenti->findChild<QAbstractItemView *>();
+        QVERIFY(giorni);
+        giorni->setFocus();
+        passo(giorni, Qt::Key_PageUp, Qt::ControlModifier, "28/01/2013");
+        passo(giorni, Qt::Key_PageDown, Qt::NoModifier, "28/02/2013");
+        // Typing on the grid goes to the entry; the calendar follows.
+        QTest::keyClicks(giorni, QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), voce);
+        QCOMPARE(voce->text(), QStringLiteral("0"));
+        QTest::keyClicks(voce, QStringLiteral("5.03.2012"));
+        QCOMPARE(cal->calAppuntamenti->selectedDate(), QDate(2012, 3, 5));
+        QCOMPARE(voce->text(), QStringLiteral("05.03.2012"));
+        QTest::keyClick(voce, Qt::Key_Return);
+        QVERIFY(!cal->isVisible());
+    });
+    c->txtData->setFocus();
+    QTest::keyClick(c->txtData, Qt::Key_F2);
+    QCOMPARE(c->txtData->text(), QStringLiteral("05/03/2012"));
+}
+
+namespace {
+double luminanza(const QColor &c)
+{
+    const auto canale = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canale(c.redF()) + 0.7152 * canale(c.greenF()) + 0.0722 * canale(c.blueF());
+}
+double contrasto(const QColor &a, const QColor &b)
+{
+    const double x = luminanza(a), y = luminanza(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+} // namespace
+
+// The month arrows and the day grid are named for assistive technology
+// (read from the accessibility tree), and every day drawn, of this month or
+// of the ones around it, reads with a contrast of at least 4.5:1.
+void TestAnalisiCliniche::calendarioNomiEContrasto()
+{
+    TfrmCalendario cal(c);
+    cal.prepara(QStringLiteral("05/03/2014"), QString());
+    cal.show();
+    QApplication::setActiveWindow(&cal);
+    QVERIFY(QTest::qWaitForWindowActive(&cal));
+    QStringList nomi;
+    std::function<void(QAccessibleInterface *)> visita = [&](QAccessibleInterface *a) {
+        if (!a)
+            return;
+        nomi << a->text(QAccessible::Name);
+        for (int i = 0; i < a->childCount(); ++i)
+            visita(a->child(i));
+    };
+    visita(QAccessible::queryAccessibleInterface(&cal));
+    for (const char *n : {"Mese precedente", "Mese successivo", "Giorni del mese", "Data (gg/mm/aaaa)", "Importa",
+                          "Annulla"})
+        QVERIFY2(nomi.contains(QLatin1String(n)), n);
+
+    auto *giorni = cal.calAppuntamenti->findChild<QAbstractItemView *>();
+    const QAbstractItemModel *m = giorni->model();
+    // March 2014 starts on a Saturday: the first line holds 24-28 February.
+    QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("24"));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        for (int k = 0; k < m->columnCount(); ++k) {
+            const QModelIndex i = m->index(r, k);
+            const auto testo = i.data(Qt::ForegroundRole).value<QColor>();
+            const auto fondo = i.data(Qt::BackgroundRole).value<QColor>();
+            const double x = contrasto(testo, fondo);
+            QVERIFY2(x >= 4.5, qPrintable(QStringLiteral("%1,%2 %3 on %4: %5")
+                                              .arg(r).arg(k).arg(testo.name(), fondo.name()).arg(x)));
+        }
+    }
+    // The other months' days are drawn apart all the same.
+    QVERIFY(m->index(1, 0).data(Qt::ForegroundRole) != m->index(2, 2).data(Qt::ForegroundRole));
 }
 
 void TestAnalisiCliniche::importaEsameFrequente()

@@ -8,6 +8,7 @@
 #include "printing/ServizioStampa.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
+#include "storage/Cp1252.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ private slots:
 
     void aggiungiGlicemiaESalva();
     void ordineEAvvisi();
+    void fileNellOrdineDeiByte();
     void chiudiSenzaSalvare();
     void salvataggioFallito();
     void stampa();
@@ -55,7 +57,10 @@ private:
 void TestListaPresc::aggiungi(TfrmListaPresc *e, const QString &esame, const QString &um, const QString &rife)
 {
     e->txtEsame->setFocus();
-    QTest::keyClicks(e->txtEsame, esame);
+    // One key per character, with the character's text ("€" and "“" too,
+    // which keyClicks would turn into Latin-1).
+    for (QChar c : esame)
+        QTest::sendKeyEvent(QTest::Click, e->txtEsame, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QTest::keyClick(e->txtEsame, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), e->txtUM);
     QTest::keyClicks(e->txtUM, um);
@@ -155,6 +160,22 @@ void TestListaPresc::ordineEAvvisi()
     QCOMPARE(carica().size(), 3);
     QCOMPARE(voce(carica().at(0)).esame, QStringLiteral("Alfa"));
     QCOMPARE(voce(carica().at(2)).esame, QStringLiteral("gamma"));
+}
+
+// The list, and so the saved file, orders the 0x80-0x9F characters by their
+// Windows-1252 byte: after the letters, before the accented ones.
+void TestListaPresc::fileNellOrdineDeiByte()
+{
+    std::unique_ptr<TfrmListaPresc> d;
+    TfrmListaPresc *e = apri(d);
+    for (const char16_t *esame : {u"\u00E0cido urico", u"\u201CQuick\u201D", u"Zinco", u"\u20AC ticket", u"\u0152dema"})
+        aggiungi(e, QString::fromUtf16(esame), QString(), QString());
+    QTest::mouseClick(e->btnChiudi, Qt::LeftButton);
+    QVERIFY(Messaggi::registro().isEmpty());
+    QByteArray atteso;
+    for (const char16_t *esame : {u"Zinco", u"\u20AC ticket", u"\u0152dema", u"\u201CQuick\u201D", u"\u00E0cido urico"})
+        atteso += Cp1252::codifica(riga(QString::fromUtf16(esame), u"", u"")) + "\r\n";
+    QCOMPARE(Supporto::leggiFile(percorso()), atteso);
 }
 
 void TestListaPresc::chiudiSenzaSalvare()

@@ -42,6 +42,7 @@ private slots:
     void cartellaNonCreabile();
     void gommeEFrecce();
     void esciEGuida();
+    void ridottaAIconaERipristinata();
 
 private:
     void scegli(const QByteArray &nome, const QByteArray &codFisc);
@@ -235,6 +236,25 @@ void TestMenuAnalisi::esciEGuida()
     Schermi::passa(m, Schermi::avvio());
     QCOMPARE(m->txtPaziente->text(), QString());
     QCOMPARE(m->lblMemory->text(), QStringLiteral("avvio"));
+    QVERIFY(!m->btnApri->isEnabled());
+}
+
+// Restored from the task bar, the screen keeps the patient chosen; only a
+// real opening from the main menu empties it.
+void TestMenuAnalisi::ridottaAIconaERipristinata()
+{
+    scegli("Rossi Mario", "ABCDEF12G34H567I");
+    m->showMinimized();
+    QTRY_VERIFY(m->isMinimized());
+    m->showMaximized();
+    QTRY_VERIFY(!m->isMinimized());
+    QCOMPARE(m->txtPaziente->text(), QStringLiteral("Rossi Mario"));
+    QCOMPARE(m->txtCodFisc->text(), QStringLiteral("ABCDEF12G34H567I"));
+    QVERIFY(m->btnApri->isEnabled());
+    // Back to the main menu and in again: a new choice.
+    Schermi::passa(Schermi::avvio(), m);
+    Schermi::passa(m, Schermi::avvio());
+    QCOMPARE(m->txtPaziente->text(), QString());
     QVERIFY(!m->btnApri->isEnabled());
 }
 

@@ -162,6 +162,8 @@ void TestRigaAnalisi::riepilogo_data()
         << "RSSMRA80A01H501U" << "glu" << QByteArray("15/03/2024") << QByteArray("Emoglobina glicata") << escluso;
     QTest::newRow("blank exam text is no exam text")
         << "RSSMRA80A01H501U" << "   " << QByteArray("15/03/2024") << QByteArray("Emoglobina glicata") << incluso;
+    QTest::newRow("blank exam text matches nothing either")
+        << "BNCNNA70A41F205X" << "   " << QByteArray("15/03/2024") << QByteArray("Emoglobina glicata") << escluso;
     QTest::newRow("damaged date") << "RSSMRA80A01H501U" << "" << QByteArray("3I/02/2024") << QByteArray("X") << illeggibile;
     QTest::newRow("30 February") << "RSSMRA80A01H501U" << "" << QByteArray("30/02/2024") << QByteArray("X") << illeggibile;
     QTest::newRow("damaged date, other patient: not counted")

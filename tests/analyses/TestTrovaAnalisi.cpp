@@ -210,6 +210,9 @@ void TestTrovaAnalisi::cerca_data()
                                          << QStringList{"20140312 Glicemia"} << "2";
     QTest::newRow("blank-only box is not counted")
         << QStringList{"txtCommento=   ", "txtRisultato=26"} << QStringList{"20141228 Colesterolo totale"} << "1";
+    QTest::newRow("blank-only box matches nothing either")
+        << QStringList{"txtEsame=glic", "txtEsito= "}
+        << QStringList{"20140312 Glicemia", "20140312 Glicemia", "20140313 Trigliceridi"} << "1";
 }
 
 void TestTrovaAnalisi::cerca()

@@ -93,6 +93,7 @@ private slots:
     void cleanup();
     void esamiFoldedEOrdinati();
     void valoriInOrdineConBandaEUnita();
+    void stessoGiornoInOrdineDiFile();
     void tempoVeroSullAsse();
     void bandaPerOgniTipo_data();
     void bandaPerOgniTipo();
@@ -165,6 +166,32 @@ void TestAndamento::valoriInOrdineConBandaEUnita()
         QStringLiteral("INR"));
     QCOMPARE(b.punti[0].rosso(), true);
     QCOMPARE(b.punti[1].rosso(), false);
+}
+
+// Results of the same day keep the order they were recorded in, however
+// many there are and wherever the other days lie in the file.
+void TestAndamento::stessoGiornoInOrdineDiFile()
+{
+    QList<Analisi> archivio;
+    QStringList attesi;
+    for (int i = 0; i < 60; ++i) {
+        const bool altroGiorno = i % 3 == 0;
+        const QString risultato = QString::number(i);
+        archivio.append(Analisi{QStringLiteral("Glicemia"),
+                                altroGiorno ? QStringLiteral("%1/01/2020").arg(28 - i / 3, 2, 10, QLatin1Char('0'))
+                                            : QStringLiteral("15/02/2020"),
+                                risultato, QStringLiteral("mg/dL"), QString(), QString(), false});
+        if (!altroGiorno)
+            attesi << risultato;
+    }
+    const auto a = ModelloAndamento::costruisci(archivio, QStringLiteral("Glicemia"));
+    QStringList stessoGiorno;
+    for (const auto &m : a.punti)
+        if (m.dataTesto == QLatin1String("15/02/2020"))
+            stessoGiorno << m.risultato;
+    QCOMPARE(stessoGiorno, attesi);
+    QCOMPARE(a.punti.first().dataTesto, QStringLiteral("09/01/2020"));
+    QCOMPARE(a.punti.size(), 60);
 }
 
 void TestAndamento::tempoVeroSullAsse()

@@ -32,12 +32,16 @@ void TestValoriEsame::valore_data()
     QTest::newRow("punto decimale") << "1.25" << true << 1.25 << e;
     QTest::newRow("zero punto") << "0.500" << true << 0.5 << e;
     QTest::newRow("migliaia") << "1.250" << true << 1250.0 << e;
+    QTest::newRow("migliaia a tre cifre") << "100.500" << true << 100500.0 << e;
     QTest::newRow("migliaia e virgola") << "12.345,6" << true << 12345.6 << e;
     QTest::newRow("piu gruppi") << "1.234.567" << true << 1234567.0 << e;
     QTest::newRow("con unita") << "  98 mg/dL " << true << 98.0 << e;
     QTest::newRow("percentuale") << "6,1%" << true << 6.1 << e;
     QTest::newRow("minore") << "< 0,5" << true << 0.5 << Segno::Minore;
     QTest::newRow("maggiore attaccato") << ">90" << true << 90.0 << Segno::Maggiore;
+    QTest::newRow("minore o uguale") << "<=5" << true << 5.0 << Segno::Minore;
+    QTest::newRow("maggiore o uguale") << ">= 40" << true << 40.0 << Segno::Maggiore;
+    QTest::newRow("minore o uguale, segno unico") << QStringLiteral("\u2264 0,5") << true << 0.5 << Segno::Minore;
     QTest::newRow("inferiore a") << "inferiore a 10" << true << 10.0 << Segno::Minore;
     QTest::newRow("negativo") << "-2,5" << true << -2.5 << e;
     QTest::newRow("punto finale") << "7." << true << 7.0 << e;

@@ -1,6 +1,7 @@
 // List rules shared by the list screens: sort order, find in list with the
 // remembered key, and the chosen line mapped back to its record.
 #include "storage/ListaRighe.h"
+#include "storage/Cp1252.h"
 #include "storage/Testo.h"
 
 #include <QRandomGenerator>
@@ -18,6 +19,9 @@ class TestListaRighe : public QObject
 private slots:
     void ordina();
     void ordinaComeIlConfrontoRigaPerRiga();
+    void altriCaratteriPerByteWindows1252_data();
+    void altriCaratteriPerByteWindows1252();
+    void unPostoPerOgniCarattere();
     void trova_data();
     void trova();
     void trovaCicloConLaStessaChiave();
@@ -42,7 +46,7 @@ void TestListaRighe::ordina()
 // equal lines in their first order (told apart by their shared text data).
 void TestListaRighe::ordinaComeIlConfrontoRigaPerRiga()
 {
-    const char16_t lettere[] = u"aAbBzZ_1 \u00E0";
+    const char16_t lettere[] = u"aAbBzZ_1 \u00E0\u20AC\u0152R\u0150P\u00FF\u2014\uFF21\uFFFD";
     QRandomGenerator g(7);
     for (const QString &comune : {QString(), QStringLiteral("Cod. "), QStringLiteral("Cod. 2014")}) {
         QStringList righe;
@@ -61,6 +65,71 @@ void TestListaRighe::ordinaComeIlConfrontoRigaPerRiga()
         for (qsizetype i = 0; i < righe.size(); ++i)
             QVERIFY2(righe[i].constData() == atteso[i].constData(), "equal lines out of their first order");
     }
+}
+
+// "Other characters by their code" is the Windows-1252 byte the files hold:
+// the 0x80-0x9F characters come before à-ÿ, and a character outside the
+// code page comes after every one of them. Each row is sorted as lines
+// with no common beginning and again after a beginning they all share, and
+// the plain comparison agrees pair by pair.
+void TestListaRighe::altriCaratteriPerByteWindows1252_data()
+{
+    QTest::addColumn<QStringList>("atteso");
+    QTest::newRow("0x80-0x9F before a-grave to y-diaeresis")
+        << QStringList{QStringLiteral("z"),      QStringLiteral("\u20AC"), QStringLiteral("\u0160"),
+                       QStringLiteral("\u0152"), QStringLiteral("\u2019"), QStringLiteral("\u201C"),
+                       QStringLiteral("\u201D"), QStringLiteral("\u2013"), QStringLiteral("\u2014"),
+                       QStringLiteral("\u00E0"), QStringLiteral("\u00FF")};
+    // U+0152 and U+0052, U+0150 and U+0050 differ only in the high byte.
+    QTest::newRow("first characters differing in the high byte only")
+        << QStringList{QStringLiteral("P"), QStringLiteral("R"), QStringLiteral("\u0152"), QStringLiteral("\u0150")};
+    QTest::newRow("outside the code page: after every byte, by code")
+        << QStringList{QStringLiteral("\u00FFx"), QStringLiteral("\u0150"), QStringLiteral("\uFF21"),
+                       QStringLiteral("\uFFFD")};
+    QTest::newRow("A-Z still folded") << QStringList{QStringLiteral("Euro"), QStringLiteral("euro "),
+                                                     QStringLiteral("\u20ACuro"), QStringLiteral("\u00C9uro")};
+}
+
+void TestListaRighe::altriCaratteriPerByteWindows1252()
+{
+    QFETCH(QStringList, atteso);
+    for (const QString &inizio : {QString(), QStringLiteral("Cod. 20140312 ")}) {
+        QStringList righe;
+        for (const QString &r : atteso)
+            righe << inizio + r;
+        const QStringList ordinate = righe;
+        std::reverse(righe.begin(), righe.end());
+        ListaRighe::ordina(righe);
+        QCOMPARE(righe, ordinate);
+        for (qsizetype i = 0; i + 1 < ordinate.size(); ++i) {
+            QVERIFY(Testo::confrontaLista(ordinate[i], ordinate[i + 1]) < 0);
+            QVERIFY(Testo::confrontaLista(ordinate[i + 1], ordinate[i]) > 0);
+        }
+    }
+}
+
+// The sort packs four places in 64 bits: every UTF-16 code has a place of
+// its own within 16 bits, A-Z sharing theirs with a-z.
+void TestListaRighe::unPostoPerOgniCarattere()
+{
+    std::vector<bool> preso(0x10000, false);
+    int precedente = -1;
+    for (int c = 0; c <= 0xFFFF; ++c) {
+        const int p = Testo::pesoLista(char16_t(c));
+        QVERIFY(p >= 0 && p <= 0xFFFF);
+        if (c >= 'A' && c <= 'Z') {
+            QCOMPARE(p, c + 32);
+            continue;
+        }
+        QVERIFY2(!preso[size_t(p)], qPrintable(QString::number(c, 16)));
+        preso[size_t(p)] = true;
+        // Outside the code page, the places follow the codes.
+        if (!Cp1252::rappresentabile(QChar(c))) {
+            QVERIFY(p > precedente && p >= 0x100);
+            precedente = p;
+        }
+    }
+    QCOMPARE(Testo::pesoLista(0xFFFF), 0xFFFF);
 }
 
 void TestListaRighe::trova_data()

@@ -141,6 +141,8 @@ void TestTrovaClienti::cerca_data()
         << QStringList{"txtPaziente=ROSS", "txtComuneRes=mil"} << QStringList{"rossi Luca"} << "2";
     QTest::newRow("blank-only box is not counted")
         << QStringList{"txtNote=   ", "txtFarmaci=insu"} << QStringList{"Bianchi Anna"} << "1";
+    QTest::newRow("blank-only box matches nothing either")
+        << QStringList{"txtComuneRes=roma", "txtPaziente= "} << QStringList{"Rossi Mario"} << "1";
     QTest::newRow("trailing blank is kept in the key")
         << QStringList{"txtPaziente=rossi "} << QStringList{"rossi Luca", "Rossi Mario"} << "1";
     QTest::newRow("word not followed by a blank")

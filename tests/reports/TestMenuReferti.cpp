@@ -35,6 +35,7 @@ private slots:
     void tastiDellAnno();
     void controlloQuattroCifre();
     void guidaEdEsci();
+    void ridottaAIconaERipristinata();
     void numerazioneSenzaFile();
     void numerazioneApplicaEAnnulla();
 
@@ -241,6 +242,24 @@ void TestMenuReferti::numerazioneApplicaEAnnulla()
     QCOMPARE(Supporto::leggiFile(ini),
              QByteArray("[Numerazione Referti]\r\nInizio=120\r\nIndicazione Anno Solare=No\r\n"));
     QVERIFY(Messaggi::registro().isEmpty());
+}
+
+// Restored from the task bar, the screen keeps the year typed; only a real
+// opening from the main menu proposes the current year again.
+void TestMenuReferti::ridottaAIconaERipristinata()
+{
+    mostraMenu();
+    QLineEdit *t = m->txtAnnoPreventivi;
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("2019"));
+    m->showMinimized();
+    QTRY_VERIFY(m->isMinimized());
+    m->showMaximized();
+    QTRY_VERIFY(!m->isMinimized());
+    QCOMPARE(t->text(), QStringLiteral("2019"));
+    Schermi::passa(Schermi::avvio(), m);
+    mostraMenu();
+    QCOMPARE(t->text(), QStringLiteral("2025"));
 }
 
 QTEST_MAIN(TestMenuReferti)

@@ -101,6 +101,8 @@ private slots:
     void invioNelRing();
     void importo_data();
     void importo();
+    void importoNegativo();
+    void sezioniInvariateAiLoroByte();
     void maiuscoleEOre();
     void sezioni();
     void suggerimenti();
@@ -533,6 +535,59 @@ void TestReferti::importo()
     QTest::keyClick(r->txtImporto, Qt::Key_Tab);
     QCOMPARE(r->txtImporto->text(), atteso);
     QVERIFY(!r->findChild<QFrame *>(QStringLiteral("effImporto"))->isVisible());
+}
+
+// A stored amount below zero, shown, left and saved: halves away from zero.
+void TestReferti::importoNegativo()
+{
+    FixtureReferti::scriviArchivio(
+        archivio(), {FixtureReferti::record({{"StudioMedico", "Studio A"}, {"NumFatt", "1"}, {"Data", "12/03/2025"},
+                                             {"Tipologia", "Rimborso"}, {"Importo", "-12,5"}, {"Paziente", "Uno"},
+                                             {"CodFisc", "RSSMRA60B41H501X"}})});
+    apriAnno(QStringLiteral("2025"));
+    QTest::mouseClick(r->cmdPrimo, Qt::LeftButton);
+    QCOMPARE(r->txtImporto->text(), QStringLiteral("-12,5"));
+    r->txtImporto->setFocus();
+    QTest::keyClick(r->txtImporto, Qt::Key_Tab);
+    QCOMPARE(r->txtImporto->text(), QStringLiteral("-12,50"));
+    QTest::mouseClick(r->cmdSalva, Qt::LeftButton);
+    QCOMPARE(testi(), QStringList{modificata});
+    QCOMPARE(Supporto::leggiFile(archivio()).mid(1402, 7), QByteArray("-12,50\0", 7));
+}
+
+// A stored report whose sections hold a no-break space and CR LF, as files
+// written elsewhere may: saved unchanged, every byte comes back; a section
+// the user types in is stored as the editor holds it.
+void TestReferti::sezioniInvariateAiLoroByte()
+{
+    QByteArray registrato(S, '\0');
+    for (const auto &[campo, testo] : std::initializer_list<std::pair<const char *, QByteArray>>{
+             {"StudioMedico", "Studio\xA0" "A"}, {"NumFatt", "1"}, {"Data", "12/03/2025"}, {"Tipologia", "Visita"},
+             {"Importo", "80,00"}, {"Paziente", "Rossi\xA0Maria"}, {"CodFisc", "RSSMRA60B41H501X"},
+             {"Sintomi", "Tosse\xA0secca\r\nda tre giorni\r\n"}, {"Referto", "\xA0\xA0rientro"},
+             {"Diagnosi", "prima riga\r\nseconda\xA0riga"}, {"Emergenza", "No"}})
+        FixtureReferti::metti(registrato, campo, testo);
+    FixtureReferti::scriviArchivio(archivio(), {registrato});
+    apriAnno(QStringLiteral("2025"));
+    QTest::mouseClick(r->cmdPrimo, Qt::LeftButton);
+    // Every section is looked at, none is changed.
+    for (int k = 0; k < 6; ++k)
+        QTest::mouseClick(r->pulsantiSezione[k], Qt::LeftButton);
+    QTest::mouseClick(r->cmdSalva, Qt::LeftButton);
+    QCOMPARE(testi(), QStringList{modificata});
+    QCOMPARE(Supporto::leggiFile(archivio()), registrato);
+
+    // Typing into one section stores that section as typed; the others keep their bytes.
+    QTest::mouseClick(r->pulsantiSezione[0], Qt::LeftButton);
+    r->txtSintomi->moveCursor(QTextCursor::End);
+    QTest::keyClicks(r->txtSintomi, QStringLiteral(" e febbre"));
+    QTest::mouseClick(r->cmdSalva, Qt::LeftButton);
+    const QByteArray dopo = Supporto::leggiFile(archivio());
+    const QByteArray sintomi = dopo.mid(1784, dopo.indexOf('\0', 1784) - 1784);
+    QCOMPARE(sintomi, r->txtSintomi->toPlainText().toLatin1());
+    QVERIFY(sintomi.startsWith("Tosse secca") && sintomi.endsWith(" e febbre"));
+    QCOMPARE(dopo.left(1784), registrato.left(1784));
+    QCOMPARE(dopo.mid(5785), registrato.mid(5785));
 }
 
 void TestReferti::maiuscoleEOre()

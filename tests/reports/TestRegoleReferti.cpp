@@ -78,6 +78,12 @@ void TestRegoleReferti::importo_data()
     QTest::newRow("three decimals stay") << "12,345" << "12,345";
     QTest::newRow("rounded to four") << "1,23456" << "1,2346";
     QTest::newRow("half upwards") << "0,00005" << "0,0001";
+    // A stored amount below zero rounds away from zero as well.
+    QTest::newRow("negative, one decimal") << "-12,5" << "-12,50";
+    QTest::newRow("negative half") << "-0,00005" << "-0,0001";
+    QTest::newRow("negative, rounded to four") << "-1,23456" << "-1,2346";
+    QTest::newRow("negative below the fourth decimal") << "-0,00004" << "0,00";
+    QTest::newRow("negative whole") << "-7" << "-7,00";
     QTest::newRow("rounding carries") << "1,99999" << "2,00";
     QTest::newRow("leading zeros") << "007" << "7,00";
     QTest::newRow("two decimals stay") << "12,50" << "12,50";

@@ -183,6 +183,8 @@ void TestTrovaReferti::cerca_data()
     QTest::newRow("leading blank before the first word") << QStringList{"txtPaziente= rossi"} << QStringList{} << "1";
     QTest::newRow("blanks only are not counted")
         << QStringList{"txtTessera=  ", "txtEstremiRic=PROT"} << QStringList{"7/2025"} << "1";
+    QTest::newRow("blanks only match nothing either")
+        << QStringList{"txtPaziente=rossi", "txtTipologia= "} << QStringList{"3/2025", "1/2024"} << "1";
     QTest::newRow("type beyond the 30 characters shown")
         << QStringList{"txtTipologia=e colore"} << QStringList{"9/2025"} << "1";
     QTest::newRow("fields outside the line") << QStringList{"txtAsl=rm", "txtCodFisc=h501"} << QStringList{"1/2024"}

@@ -373,6 +373,42 @@ private slots:
                                              QDir::Dirs | QDir::Hidden), QStringList());
     }
 
+    // Between writing and verifying, one entry of the copy is replaced by its
+    // bytes with one byte flipped: the zip file stays whole and consistent
+    // (libzip's own checks pass) and the entry keeps its size; only the
+    // comparison with the bytes read from the data file tells it apart.
+    void unByteCambiatoNonSuperaLaVerifica()
+    {
+        QTemporaryDir prog, copie;
+        riempi(prog.path(), datiFixture());
+        QByteArray alterato;
+        primaDellaVerifica([&alterato](const QString &copia) {
+            int err = 0;
+            zip_t *za = zip_open(QFile::encodeName(copia).constData(), 0, &err);
+            QVERIFY(za);
+            const zip_int64_t i = zip_name_locate(za, "2025.ref", 0);
+            QVERIFY(i >= 0);
+            alterato = voci(copia).value(QStringLiteral("2025.ref"));
+            QCOMPARE(alterato.size(), 27299);
+            alterato[1000] = char(alterato[1000] ^ 0x01);
+            zip_source_t *s = zip_source_buffer(za, alterato.constData(), zip_uint64_t(alterato.size()), 0);
+            QVERIFY(zip_file_replace(za, zip_uint64_t(i), s, 0) == 0);
+            QVERIFY(zip_close(za) == 0);
+            QCOMPARE(voci(copia).value(QStringLiteral("2025.ref")), alterato);
+        });
+        const Esito e = crea(prog.path(), copie.path(), 10);
+        primaDellaVerifica({});
+        QVERIFY(!alterato.isEmpty());
+        QVERIFY(!e.riuscita);
+        QVERIFY2(e.messaggio.contains(QStringLiteral("La verifica della copia appena scritta non è riuscita (file "
+                                                     "2025.ref)")),
+                 qPrintable(e.messaggio));
+        // Nothing is left behind, not even the temporary file.
+        QCOMPARE(QDir(copie.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // Left alone, the same data gives a verified copy.
+        QVERIFY(crea(prog.path(), copie.path(), 10).riuscita);
+    }
+
     void unaCopiaDanneggiataNonCambiaNulla()
     {
         QTemporaryDir prog, copie;

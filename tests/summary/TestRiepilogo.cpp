@@ -36,6 +36,7 @@ private slots:
     void controlloPrimaDiAprire();
     void riepilogo();
     void esitoVisibileSulloSchermo();
+    void esameDiSoliSpazi();
     void stampa();
     void archivioIllegibile();
     void cartellaNonCreata();
@@ -213,6 +214,29 @@ void TestRiepilogo::esitoVisibileSulloSchermo()
     richiesta(QStringLiteral("RSSMRA80A01H501U"), QString(), 0, 2, 30, 2);
     QTest::mouseClick(m->btnVisualizza, Qt::LeftButton);
     QVERIFY2(errore.isEmpty(), qPrintable(errore));
+}
+
+// An exam text of blanks only is no criterion: every exam of the patient,
+// and never a record of someone else whose exam holds a blank.
+void TestRiepilogo::esameDiSoliSpazi()
+{
+    QVERIFY(QDir().mkpath(m_cartella->file(QStringLiteral("Analisi_Cliniche"))));
+    scriviArchivio(archivio(), {analisi("12/03/2024", "Glucosio"),
+                                analisi("13/03/2024", "Emoglobina glicata", "6", "NELLA NORMA", "No", "BNCNNA70A41F205X"),
+                                analisi("14/03/2024", "Colesterolo totale")});
+    QStringList esami;
+    QString conta;
+    Modale::intercetta([&](QDialog *d) {
+        auto *r = static_cast<TfrmRiepLavoro *>(d);
+        for (const QString &riga : r->lstRecords->righe())
+            esami << riga.mid(33, 28).trimmed();
+        conta = r->lblConta->text();
+        QTest::mouseClick(r->btnEsci, Qt::LeftButton);
+    });
+    richiesta(QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("  "), 0, 2, 30, 2);
+    QTest::mouseClick(m->btnVisualizza, Qt::LeftButton);
+    QCOMPARE(esami, (QStringList{"Glucosio", "Colesterolo totale"}));
+    QCOMPARE(conta, QStringLiteral("1"));
 }
 
 void TestRiepilogo::stampa()
