@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using R = TSchedaReferto;
 using A = TSchedaAnalisi;
@@ -49,7 +51,8 @@ QByteArray modello()
     s(R::Importo, QStringLiteral("80,00"));
     s(R::Pagamento, QStringLiteral("Contanti"));
     s(R::MedicoRef, QStringLiteral("Dr. Neri"));
-    const QString testo = QStringLiteral("paziente riferisce dolore addominale da tre giorni senza febbre ").repeated(40);
+    const QString testo =
+        QStringLiteral("paziente riferisce dolore addominale da tre giorni senza febbre ").repeated(40);
     for (R::Campo c : {R::Sintomi, R::Referto, R::Esami, R::Interventi, R::Farmaci, R::Diagnosi})
         s(c, testo);
     s(R::Emergenza, QStringLiteral("No"));
@@ -143,9 +146,31 @@ int main(int argc, char **argv)
     };
     grezza(); // warm the page cache, as far as it holds the files
 
+    // The floor of any reader that looks at every report: one bare pread
+    // of the two fields per record, nothing decoded.
+    const Tracciato &t = R::tracciato();
+    const int da = t.offset(R::Paziente);
+    const int parte = t.offset(R::CodFisc) + t.larghezza(R::CodFisc) + 1 - da;
+    auto soloPread = [&] {
+        QElapsedTimer tp;
+        tp.start();
+        char buf[128];
+        qint64 somma = 0;
+        for (qsizetype k = 0; k + 1 < file.size(); ++k) {
+            const int fd = ::open(QFile::encodeName(file[k]).constData(), O_RDONLY);
+            const qint64 n = QFile(file[k]).size() / R::Dimensione;
+            for (qint64 i = 0; i < n; ++i)
+                if (::pread(fd, buf, size_t(parte), off_t(i * R::Dimensione + da)) > 0)
+                    somma += buf[0];
+            ::close(fd);
+        }
+        return tp.nsecsElapsed() + (somma == -1 ? 1 : 0);
+    };
+
     const StoriaClinica::Paziente paziente(nome, codFisc);
     StoriaClinica::Storia storia;
     const Misura mGrezza = misura(volte, grezza);
+    const Misura mPread = misura(volte, soloPread);
     const Misura mStoria = misura(volte, [&] {
         QElapsedTimer t;
         t.start();
@@ -176,17 +201,18 @@ int main(int argc, char **argv)
 
     // Per report the two neighbouring fields Paziente and CodFisc; his
     // reports whole; the analysis archive whole.
-    const Tracciato &t = R::tracciato();
-    const int parte = t.offset(R::CodFisc) + t.larghezza(R::CodFisc) + 1 - t.offset(R::Paziente);
     const qint64 letti = qint64(anni) * perAnno * parte + qint64(storia.referti.size()) * R::Dimensione
                          + QFile(file.last()).size();
     std::printf("\nhistory: %lld reports in %d years, %d analyses of %lld exams; unreadable: %lld\n",
                 qint64(storia.referti.size()), storia.anni(), storia.analisi(), qint64(storia.esami.size()),
                 qint64(storia.nonLeggibili.size()));
-    std::printf("bytes the history reads: %.1f MB of %.1f MB (%.2f%%)\n", letti / 1e6, byte / 1e6, 100.0 * letti / byte);
+    std::printf("bytes the history reads: %.1f MB of %.1f MB (%.2f%%)\n", letti / 1e6, byte / 1e6,
+                100.0 * letti / byte);
     std::printf("\n%-56s %10s %10s\n", "measure (3 runs)", "min ms", "median ms");
     std::printf("%-56s %10.0f %10.0f\n", "raw read + memchr of every byte of the same files", ms(mGrezza.minimo),
                 ms(mGrezza.mediano));
+    std::printf("%-56s %10.0f %10.0f\n", "floor: bare pread of the two fields of every report", ms(mPread.minimo),
+                ms(mPread.mediano));
     std::printf("%-56s %10.0f %10.0f\n", "history read (StoriaClinica::leggi)", ms(mStoria.minimo),
                 ms(mStoria.mediano));
     std::printf("%-56s %10.0f %10.0f\n", "history screen, request to filled lists", ms(mSchermo.minimo),

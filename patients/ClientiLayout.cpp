@@ -347,8 +347,8 @@ void TfrmClienti::costruisci()
     // Hints in the status band; the background empties it.
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
              cmdNuovo, cmdDuplica, cmdSalva, cmdFile, cmdCartella, cmdTrova, cmdStampa, cmdPDF, cmdRicontatta,
-             cmdStoria, cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, btnEmail, btnCodFisc,
-             btnPartitaIva, chkRicontatta})
+             cmdStoria, cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, btnEmail,
+             btnCodFisc, btnPartitaIva, chkRicontatta})
         PannelloInfo::suggerimento(b, panInfo, TestiClienti::suggerimento(b->objectName()));
     for (QWidget *w : {static_cast<QWidget *>(this), panContainer, static_cast<QWidget *>(grp1),
                        static_cast<QWidget *>(grp2), static_cast<QWidget *>(grp3), static_cast<QWidget *>(grp4),

@@ -94,7 +94,8 @@ void TfrmStoria::costruisci()
     lblIntestazioneReferti = intestazioneColonne(this, QStringLiteral("lblIntestazioneReferti"), lstReferti);
     lblIntestazioneReferti->setText(StoriaClinica::intestazioneReferti());
 
-    lstAnalisi = Finestre::nomina(new ListaFissa(this), QStringLiteral("lstAnalisi"), QStringLiteral("Analisi cliniche"));
+    lstAnalisi =
+        Finestre::nomina(new ListaFissa(this), QStringLiteral("lstAnalisi"), QStringLiteral("Analisi cliniche"));
     lstAnalisi->setAccessibleDescription(
         QStringLiteral("Un esame per riga con l'ultimo risultato. Doppio clic o Invio apre l'andamento dell'esame."));
     QLabel *titAnalisi =

@@ -264,7 +264,8 @@ QString testoAvanzamento(const Fase &f)
 {
     if (f.numero > f.archivi)
         return QStringLiteral("Lettura delle analisi cliniche (%1)...").arg(f.archivio);
-    QString t = QStringLiteral("Lettura dei referti: archivio %1 (%2 di %3)").arg(f.archivio).arg(f.numero).arg(f.archivi);
+    QString t =
+        QStringLiteral("Lettura dei referti: archivio %1 (%2 di %3)").arg(f.archivio).arg(f.numero).arg(f.archivi);
     if (f.totale > 0)
         t += QStringLiteral(", %1%").arg(qint64(f.fatti) * 100 / f.totale);
     return t + QStringLiteral("...");
