@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QThread>
 
 using StoriaClinica::Esame;
@@ -181,6 +182,7 @@ void TfrmStoria::leggi(const QString &paziente, const QString &codFisc)
     ferma();
     m_paziente = std::make_unique<StoriaClinica::Paziente>(paziente, codFisc);
     m_storia = {};
+    m_rigaReferti = m_rigaAnalisi = 0;
     lstReferti->svuota();
     lstAnalisi->svuota();
     lblNonLeggibili->hide();
@@ -242,8 +244,8 @@ void TfrmStoria::fine(int giro, StoriaClinica::Storia storia)
         esami << StoriaClinica::riga(e);
     lstReferti->imposta(referti, false);
     lstAnalisi->imposta(esami, false);
-    lstReferti->seleziona(0);
-    lstAnalisi->seleziona(0);
+    lstReferti->seleziona(std::min(m_rigaReferti, lstReferti->conta() - 1));
+    lstAnalisi->seleziona(std::min(m_rigaAnalisi, lstAnalisi->conta() - 1));
     lblConta->setText(StoriaClinica::conteggio(m_storia));
     lblNonLeggibili->setText(StoriaClinica::testoNonLeggibili(m_storia.nonLeggibili));
     lblNonLeggibili->setVisible(!m_storia.nonLeggibili.isEmpty());
@@ -251,6 +253,20 @@ void TfrmStoria::fine(int giro, StoriaClinica::Storia storia)
     cmdStampa->setEnabled(true);
     cmdPDF->setEnabled(true);
     emit letta();
+}
+
+void TfrmStoria::showEvent(QShowEvent *e)
+{
+    FinestraBase::showEvent(e);
+    // Back from the report card, which may have changed or added reports:
+    // the history is read again, on the same lines.
+    if (!e->spontaneous() && ripresa() && m_paziente) {
+        const int referti = lstReferti->corrente(), analisi = lstAnalisi->corrente();
+        const QString nome = m_paziente->nome(), codFisc = m_paziente->codFisc();
+        leggi(nome, codFisc);
+        m_rigaReferti = std::max(referti, 0);
+        m_rigaAnalisi = std::max(analisi, 0);
+    }
 }
 
 void TfrmStoria::FormClose()

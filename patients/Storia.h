@@ -54,6 +54,7 @@ signals:
 
 protected:
     void FormClose() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void costruisci();
@@ -66,4 +67,5 @@ private:
     QThread *m_lettore = nullptr;
     std::atomic<bool> m_ferma{false};
     int m_giro = 0; // which reading a result belongs to
+    int m_rigaReferti = 0, m_rigaAnalisi = 0; // selected once the lists fill
 };

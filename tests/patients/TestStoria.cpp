@@ -130,12 +130,15 @@ void TestStoria::dallaSchedaAlReferto()
     QCOMPARE(r->txtPaziente->text(), QStringLiteral(" ROSSI MARIO "));
     QVERIFY(r->chkEmergenza->isChecked());
 
-    // Closing the report card comes back to the history, not to the menu.
+    // Closing the report card comes back to the history, not to the menu;
+    // the history is read again and stays on the same line.
     QTest::mouseClick(r->cmdEsci, Qt::LeftButton);
     QVERIFY(!r->isVisible());
     QVERIFY(s->isVisible());
     QVERIFY(!Schermi::avvio()->isVisible());
+    QTRY_VERIFY(!s->inLettura());
     QCOMPARE(s->lstReferti->conta(), 5);
+    QCOMPARE(s->lstReferti->corrente(), 3);
 
     // Enter on another report: the 2023 archive, second record (the code
     // written in lower case).
@@ -148,8 +151,18 @@ void TestStoria::dallaSchedaAlReferto()
     QCOMPARE(r->lblFile->text(), m_cartella->file(QStringLiteral("2023.ref")));
     QCOMPARE(r->lblPosizione->text(), QStringLiteral("2"));
     QCOMPARE(r->txtNumFatt->text(), QStringLiteral("1/2023"));
+
+    // A change saved there is in the history once back.
+    r->txtTipologia->setText(QStringLiteral("ECG da sforzo"));
+    Messaggi::registro().clear();
+    QTest::mouseClick(r->cmdSalva, Qt::LeftButton);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro().first().tipo, Messaggi::Tipo::Informazione);
     r->close();
     QVERIFY(s->isVisible());
+    QTRY_VERIFY(!s->inLettura());
+    QCOMPARE(s->lstReferti->corrente(), 2);
+    QVERIFY(s->lstReferti->riga(2).contains(QLatin1String("  1/2023           ECG da sforzo  ")));
 
     // Esc leaves the history: the card comes back as it was left, and the
     // history is gone.
