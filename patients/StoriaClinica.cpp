@@ -276,11 +276,11 @@ QString testoNonLeggibili(const QStringList &nomi)
     if (nomi.isEmpty())
         return {};
     if (nomi.size() == 1)
-        return QStringLiteral("Attenzione: non \u00E8 stato possibile leggere l'archivio %1; il resto della storia "
-                              "\u00E8 mostrato.")
+        return QStringLiteral("Attenzione: l'archivio %1 non risulta leggibile per intero; la storia mostra quanto "
+                              "\u00E8 stato possibile leggere.")
             .arg(nomi.first());
-    return QStringLiteral("Attenzione: non \u00E8 stato possibile leggere gli archivi %1; il resto della storia "
-                          "\u00E8 mostrato.")
+    return QStringLiteral("Attenzione: gli archivi %1 non risultano leggibili per intero; la storia mostra quanto "
+                          "\u00E8 stato possibile leggere.")
         .arg(nomi.join(QStringLiteral(", ")));
 }
 

@@ -240,8 +240,8 @@ void TestStoria::stampaConIntestazione()
              (QStringList{"Studio Medico Associato", "Via Roma 1 - Roma", "",
                           "Paziente: Rossi Mario   Codice fiscale: RSSMRA80A01H501U",
                           "Storia clinica al 10/06/2025: 5 referti in 3 anni, 6 analisi di 3 esami",
-                          "Attenzione: non \u00E8 stato possibile leggere l'archivio 2024.ref; il resto della storia "
-                          "\u00E8 mostrato."}));
+                          "Attenzione: l'archivio 2024.ref non risulta leggibile per intero; la storia mostra quanto "
+                          "\u00E8 stato possibile leggere."}));
     const qsizetype referti = righe.indexOf(QStringLiteral("REFERTI"));
     const qsizetype analisi = righe.indexOf(QStringLiteral("ANALISI CLINICHE"));
     QVERIFY(referti > 0 && analisi > referti);
