@@ -3,7 +3,9 @@
 #include "analyses/RigaAnalisi.h"
 #include "analyses/TrovaAnalisiPannello.h"
 #include "printing/StampaLista.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/ListaFissa.h"
+#include "shell/Messaggi.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -44,13 +46,17 @@ void TfrmAllarmanti::carica()
     lstRecords->dimenticaChiave();
     lstRecords->svuota();
     QStringList righe;
+    bool illeggibile = false;
     try {
         RigaAnalisi::righe(TrovaAnalisiPannello::archivio(), &RigaAnalisi::allarmante, righe);
     } catch (const std::exception &) {
-        // The list keeps what was read; nothing is said.
+        // The list keeps what was read, under a message that says so.
+        illeggibile = true;
     }
     lstRecords->imposta(std::move(righe), true);
     txtTrova->setFocus();
+    if (illeggibile)
+        ArchivioIllegibile::avvisaSopra(this, ArchivioIllegibile::testoElenco());
 }
 
 void TfrmAllarmanti::done(int r)
@@ -79,6 +85,7 @@ void TfrmAllarmanti::lstRecordsDblClick()
                                                emit schedaScelta(record, posizione);
                                            });
         } catch (const std::exception &) {
+            Messaggi::messaggio(this, ArchivioIllegibile::testo());
         }
     }
     accept();

@@ -40,8 +40,12 @@ QList<GrigliaEsportazione::Colonna> colonne()
 
 QList<FoglioCalcolo::Colonna> TfrmExpAnalisi::intestazioni()
 {
-    return {{QStringLiteral("Referto n."), 250},   {QStringLiteral("Data referto"), 200},
-            {QStringLiteral("Data prelievo"), 200}, {QStringLiteral("Esame"), 280},
+    // The two dates are values to compute with; every other cell (the
+    // result, the reference range, the report number, the texts) is kept as
+    // typed.
+    using FoglioCalcolo::Tipo;
+    return {{QStringLiteral("Referto n."), 250},   {QStringLiteral("Data referto"), 200, Tipo::Valore},
+            {QStringLiteral("Data prelievo"), 200, Tipo::Valore}, {QStringLiteral("Esame"), 280},
             {QStringLiteral("Risultato"), 250},    {QStringLiteral("U.M."), 250},
             {QStringLiteral("Valori di riferimento"), 280}, {QStringLiteral("Esito"), 250},
             {QStringLiteral("Commento"), 400},     {QStringLiteral("Firmatario referto"), 250},
@@ -81,7 +85,8 @@ void TfrmExpAnalisi::showEvent(QShowEvent *e)
 
 void TfrmExpAnalisi::riempiGriglia()
 {
-    // A failure while reading is silent: the rows filled so far stay.
+    // On a failure the rows filled so far stay, and the grid says it may be
+    // incomplete.
     try {
         TArchivio a;
         a.Apri(TrovaAnalisiPannello::archivio(), A::Dimensione);
@@ -92,6 +97,7 @@ void TfrmExpAnalisi::riempiGriglia()
         }
         a.Chiudi();
     } catch (const std::exception &) {
+        grdRecords->letturaInterrotta();
     }
 }
 

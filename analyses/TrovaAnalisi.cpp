@@ -2,6 +2,7 @@
 
 #include "analyses/TrovaAnalisiPannello.h"
 #include "printing/StampaLista.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "storage/NavigazioneScheda.h"
@@ -82,8 +83,7 @@ void TfrmTrovaAnalisi::lstRecordsDblClick()
     const int scelta = lstRecords->corrente();
     if (scelta >= 0) {
         const bool consegna = Testo::trim(lblMemory->text()) == QLatin1String("analisicliniche");
-        // A failure hands over nothing more and shows nothing: the window
-        // just closes.
+        // A failure hands over nothing more, is told, and the window closes.
         try {
             RigaAnalisi::perOgniRigaUguale(TrovaAnalisiPannello::archivio(), lstRecords->riga(scelta),
                                            [&](const QByteArray &record, int posizione) {
@@ -91,6 +91,7 @@ void TfrmTrovaAnalisi::lstRecordsDblClick()
                                                    emit schedaScelta(record, posizione);
                                            });
         } catch (const std::exception &) {
+            Messaggi::messaggio(this, ArchivioIllegibile::testo());
         }
     }
     accept();

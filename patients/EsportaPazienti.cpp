@@ -40,11 +40,14 @@ const QList<ColonnaGriglia> &colonneGriglia()
     return c;
 }
 
+// Every cell is kept as typed (telephone numbers, codice fiscale, partita
+// IVA, tessera, names and notes) except the date of birth, a date to compute
+// with.
 const QList<FoglioCalcolo::Colonna> &intestazioni()
 {
     static const QList<FoglioCalcolo::Colonna> c = {
         {QStringLiteral("Paziente"), 250},
-        {QStringLiteral("Data di nascita"), 200},
+        {QStringLiteral("Data di nascita"), 200, FoglioCalcolo::Tipo::Valore},
         {QStringLiteral("Comune di nascita"), 250},
         {QStringLiteral("Tel. preferenziale"), 250},
         {QStringLiteral("Indirizzo di residenza"), 300},

@@ -50,7 +50,8 @@ void TfrmExpClienti::showEvent(QShowEvent *e)
 
 void TfrmExpClienti::riempiGriglia()
 {
-    // A failure while reading is silent: the rows filled so far stay.
+    // On a failure the rows filled so far stay, and the grid says it may be
+    // incomplete.
     try {
         TArchivio a;
         a.Apri(CartellaProgramma::file(QStringLiteral("Pazienti.pro")), P::Dimensione);
@@ -63,6 +64,7 @@ void TfrmExpClienti::riempiGriglia()
         }
         a.Chiudi();
     } catch (const std::exception &) {
+        grdRecords->letturaInterrotta();
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "patients/Ricontatti.h"
 #include "printing/StampaLista.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/FigureScheda.h"
 #include "shell/Finestre.h"
 #include "shell/ListaFissa.h"
+#include "shell/Messaggi.h"
 #include "shell/SchedaCard.h"
 #include "storage/Archivio.h"
 #include "storage/CartellaProgramma.h"
@@ -100,7 +102,9 @@ void TfrmRicontatta::riempi()
     lstRecords->seleziona(0);
     txtTrova->clear();
     QStringList righe;
-    // A failure while reading is silent: the lines found so far are listed.
+    // On a failure the lines found so far are listed, under a message that
+    // says the list may be incomplete.
+    bool illeggibile = false;
     try {
         TArchivio a;
         a.Apri(archivio(), P::Dimensione);
@@ -111,10 +115,13 @@ void TfrmRicontatta::riempi()
         });
         a.Chiudi();
     } catch (const std::exception &) {
+        illeggibile = true;
     }
     lstRecords->larghezzaVoci(1600);
     lstRecords->imposta(std::move(righe), true);
     txtTrova->setFocus();
+    if (illeggibile)
+        ArchivioIllegibile::avvisaSopra(this, ArchivioIllegibile::testoElenco());
 }
 
 void TfrmRicontatta::btnTrovaClick() { lstRecords->trova(txtTrova->text()); }
@@ -130,7 +137,7 @@ void TfrmRicontatta::lstRecordsDblClick()
     if (scelta >= 0) {
         const ListaRighe::RigaScelta riga(lstRecords->riga(scelta));
         // Every record is compared, flagged or not; a failure hands over
-        // nothing more and the window just closes.
+        // nothing more, is told, and the window closes.
         try {
             TArchivio a;
             a.Apri(archivio(), P::Dimensione);
@@ -140,6 +147,7 @@ void TfrmRicontatta::lstRecordsDblClick()
             });
             a.Chiudi();
         } catch (const std::exception &) {
+            Messaggi::messaggio(this, ArchivioIllegibile::testo());
         }
     }
     accept();

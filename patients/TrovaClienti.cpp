@@ -1,6 +1,7 @@
 #include "patients/TrovaClienti.h"
 
 #include "printing/StampaLista.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/Schermi.h"
@@ -98,8 +99,8 @@ void TfrmTrovaClienti::lstRecordsDblClick()
     if (scelta >= 0 && tagNoto(Testo::trim(lblMemory->text()))) {
         const ListaRighe::RigaScelta riga(lstRecords->riga(scelta));
         // Every record whose line is equal is handed over in turn, so the
-        // last one of the file prevails. A failure hands back nothing more
-        // and shows nothing: the window just closes.
+        // last one of the file prevails. A failure hands back nothing more,
+        // is told, and the window closes.
         try {
             TArchivio a;
             a.Apri(archivio(), P::Dimensione);
@@ -109,6 +110,7 @@ void TfrmTrovaClienti::lstRecordsDblClick()
             });
             a.Chiudi();
         } catch (const std::exception &) {
+            Messaggi::messaggio(this, ArchivioIllegibile::testo());
         }
     }
     accept();

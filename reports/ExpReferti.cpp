@@ -55,8 +55,9 @@ void TfrmExpReferti::showEvent(QShowEvent *e)
 
 void TfrmExpReferti::riempi()
 {
-    // An empty archive keeps the 10 empty rows; a failure while reading is
-    // not reported and leaves the rows not yet read empty.
+    // An empty archive keeps the 10 empty rows; a failure while reading
+    // leaves the rows not yet read empty, and the grid says it may be
+    // incomplete.
     ModelloGriglia *m = grdRecords->modello();
     try {
         LettoreReferti(campi()).scorri(
@@ -67,6 +68,7 @@ void TfrmExpReferti::riempi()
             },
             [m](int i, const char *record) { m->impostaRiga(i, riga(record, i)); });
     } catch (const std::exception &) {
+        grdRecords->letturaInterrotta();
     }
 }
 

@@ -19,6 +19,9 @@ struct Colonna {
     TSchedaReferto::Campo campo;   // not used by column 0
     bool modificabile;
     int larghezzaFile;             // not used by column 0
+    // Dates, times and the amount are values to compute with; every other
+    // cell is kept as typed (report number, identifiers, texts).
+    FoglioCalcolo::Tipo tipo = FoglioCalcolo::Tipo::Testo;
 };
 
 constexpr int NumeroColonne = 20;

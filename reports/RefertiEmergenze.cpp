@@ -5,7 +5,9 @@
 #include "reports/LettoreReferti.h"
 #include "reports/Referti.h"
 #include "reports/TrovaRefertiRisultati.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/ListaFissa.h"
+#include "shell/Messaggi.h"
 #include "shell/Schermi.h"
 
 #include <QBoxLayout>
@@ -59,20 +61,25 @@ void TfrmRefertiEmergenze::showEvent(QShowEvent *e)
 
 void TfrmRefertiEmergenze::riempi()
 {
-    // The flag and the line's fields only; a failure is not reported and
-    // the list keeps the lines read up to it.
+    // The flag and the line's fields only. On a failure the list keeps the
+    // lines read up to it and says so: an empty or short list must never
+    // pass for the whole archive.
     std::vector<TSchedaReferto::Campo> campi = ElencoReferti::campiRiga;
     campi.push_back(TSchedaReferto::Emergenza);
     QStringList righe;
     lstRecords->svuota();
+    bool illeggibile = false;
     try {
         LettoreReferti(std::move(campi)).scorri(archivio(), [&](int, const char *record) {
             if (ElencoReferti::emergenza(record))
                 righe << ElencoReferti::riga(record);
         });
     } catch (const std::exception &) {
+        illeggibile = true;
     }
     lstRecords->imposta(righe, false);
+    if (illeggibile)
+        ArchivioIllegibile::avvisaSopra(this, ArchivioIllegibile::testoElenco());
 }
 
 void TfrmRefertiEmergenze::done(int r)
@@ -97,6 +104,7 @@ void TfrmRefertiEmergenze::lstRecordsDblClick()
             LettoreReferti::scegli(archivio(), lstRecords->riga(scelta),
                                    [&](const QByteArray &r, int posizione) { emit schedaScelta(r, posizione); });
         } catch (const std::exception &) {
+            Messaggi::messaggio(this, ArchivioIllegibile::testo());
         }
     }
     accept();

@@ -4,6 +4,7 @@
 #include "reports/LettoreReferti.h"
 #include "reports/Referti.h"
 #include "reports/TrovaRefertiRisultati.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/Schermi.h"
@@ -102,13 +103,14 @@ void TfrmTrovaReferti::lstRecordsDblClick()
         const bool perLaScheda = Testo::trim(lblMemory->text()) == QLatin1String("referti");
         // Every record giving the chosen line is handed over in turn, so the
         // last one of the file ends up on the card. A failure hands over
-        // nothing more and shows nothing: the window just closes.
+        // nothing more, is told, and the window closes.
         try {
             LettoreReferti::scegli(archivio(), lstRecords->riga(scelta), [&](const QByteArray &r, int posizione) {
                 if (perLaScheda)
                     emit schedaScelta(r, posizione);
             });
         } catch (const std::exception &) {
+            Messaggi::messaggio(this, ArchivioIllegibile::testo());
         }
     }
     accept();

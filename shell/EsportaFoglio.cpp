@@ -1,5 +1,6 @@
 #include "shell/EsportaFoglio.h"
 
+#include "shell/ArchivioIllegibile.h"
 #include "shell/GrigliaEsportazione.h"
 #include "shell/Messaggi.h"
 #include "shell/OpenURL.h"
@@ -12,6 +13,10 @@ Esito esegui(QWidget *padre, const QString &nomeFile, const QString &foglio,
              const QList<FoglioCalcolo::Colonna> &intestazioni, GrigliaEsportazione *griglia)
 {
     griglia->confermaModifica();
+    // A grid that holds only part of the archive is never written as if it
+    // were the whole of it.
+    if (griglia->incompleta())
+        Messaggi::messaggio(padre, ArchivioIllegibile::testoGriglia());
     return esegui(padre, nomeFile, foglio, intestazioni, *griglia->modello(), 1);
 }
 

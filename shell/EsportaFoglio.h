@@ -13,6 +13,8 @@
 //   }
 //
 // The data cells come from grid columns 1 onwards, one per header cell.
+// A grid whose filling stopped at an unreadable archive is exported only
+// after the message that it may be incomplete.
 #include "storage/FoglioCalcolo.h"
 
 class QAbstractItemModel;

@@ -1,5 +1,7 @@
 #include "shell/GrigliaEsportazione.h"
 
+#include "shell/ArchivioIllegibile.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -53,4 +55,10 @@ void GrigliaEsportazione::confermaModifica()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void GrigliaEsportazione::letturaInterrotta()
+{
+    m_incompleta = true;
+    ArchivioIllegibile::avvisaSopra(window(), ArchivioIllegibile::testoGriglia());
 }

@@ -9,6 +9,8 @@
 //   grdRecords->modello()->impostaRighe(n);          // only when n > 0
 //   grdRecords->modello()->impostaRiga(r, {QString::number(r + 1), ...});
 //
+// A fill that fails midway calls letturaInterrotta() (see below).
+//
 // The model keeps fixed row heights, so tens of thousands of rows scroll
 // without delay.
 #include "storage/ModelloGriglia.h"
@@ -32,6 +34,14 @@ public:
     // Commits an edit still open in a cell, so the export sees it.
     void confermaModifica();
 
+    // The archive could not be read to its end while the grid was filled:
+    // the rows read so far stay, the window says the grid may be incomplete
+    // once it is on screen, and every export from it says so again before
+    // writing the file.
+    void letturaInterrotta();
+    bool incompleta() const { return m_incompleta; }
+
 private:
     ModelloGriglia *m_modello;
+    bool m_incompleta = false;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -20,6 +21,7 @@
 namespace {
 TArchivio::Passo crashSimulato = TArchivio::Passo::Nessuno;
 bool solaLetturaSimulata = false;
+std::atomic<int> guastoLetturaDa{-1}; // read by the reading-ahead thread too
 
 // The journal: a mark, the record size, the record index, the old record,
 // and a checksum of everything before it. A journal of any other length or
@@ -131,6 +133,7 @@ bool crashA(TArchivio::Passo passo)
 
 void TArchivio::simulaCrash(Passo passo) { crashSimulato = passo; }
 void TArchivio::simulaSolaLettura(bool attivo) { solaLetturaSimulata = attivo; }
+void TArchivio::simulaGuastoLettura(int da) { guastoLetturaDa = da; }
 
 QString TArchivio::giornale(const QString &percorso) { return percorso + QStringLiteral(".giornale"); }
 
@@ -385,6 +388,10 @@ void TArchivio::leggiA(qint64 pos, qint64 resto, char *dest)
 {
     if (m_fd < 0)
         throw ErroreArchivio("archivio non aperto");
+    if (const int guasto = guastoLetturaDa.load(); guasto >= 0 && pos + resto > qint64(guasto) * m_dimensione) {
+        errno = EIO;
+        errore("lettura");
+    }
     const qint64 inizio = pos;
     char *d = dest;
     while (resto > 0) {

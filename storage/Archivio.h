@@ -90,6 +90,9 @@ public:
     static void simulaCrash(Passo passo);
     // Opening for writing is refused as for a read-only file.
     static void simulaSolaLettura(bool attivo);
+    // Every read that reaches record da or beyond fails with an
+    // input/output error, as on a damaged disk; -1 turns the fault off.
+    static void simulaGuastoLettura(int da);
 
 private:
     struct Blocco {

@@ -44,7 +44,8 @@ const char *const testaFissa2 =
     "<tr>";
 
 const char *const cellaIntestazione = "<td style=\"text-align: left; font-weight: bold;\" width=";
-const char *const cellaDati = "<td style=\"text-align: left;\">";
+const char *const cellaValore = "<td style=\"text-align: left;\">";
+const char *const cellaTesto = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 
 // Appends the text escaped and encoded, without trimming.
 void accodaEscape(QByteArray &out, QStringView testo)
@@ -71,9 +72,9 @@ void accodaEscape(QByteArray &out, QStringView testo)
     }
 }
 
-void accodaCella(QByteArray &out, QStringView testo)
+void accodaCella(QByteArray &out, FoglioCalcolo::Tipo tipo, QStringView testo)
 {
-    out += cellaDati;
+    out += tipo == FoglioCalcolo::Tipo::Valore ? cellaValore : cellaTesto;
     accodaEscape(out, Testo::trim(testo));
     out += "</td>";
 }
@@ -98,7 +99,7 @@ bool produci(const QString &foglio, const QList<FoglioCalcolo::Colonna> &colonne
     for (int r = 0; r < righe; ++r) {
         blocco += "<tr>";
         for (int c = 0; c < colonne.size(); ++c)
-            accodaCella(blocco, cella(r, c));
+            accodaCella(blocco, colonne[c].tipo, cella(r, c));
         blocco += "</tr>";
         if (blocco.size() >= (1 << 16) - 4096) {
             if (!scarico(blocco))
@@ -137,11 +138,11 @@ QByteArray testa(const QString &foglio, const QList<Colonna> &colonne)
     return out;
 }
 
-QByteArray riga(const QStringList &celle)
+QByteArray riga(const QList<Colonna> &colonne, const QStringList &celle)
 {
     QByteArray out("<tr>");
-    for (const QString &c : celle)
-        accodaCella(out, c);
+    for (qsizetype c = 0; c < colonne.size(); ++c)
+        accodaCella(out, colonne[c].tipo, celle.value(c));
     out += "</tr>";
     return out;
 }

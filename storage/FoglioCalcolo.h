@@ -9,6 +9,17 @@
 //   (caption and unquoted width), "</tr>", one data row per grid row (one
 //   cell per header cell, texts trimmed), "</table></body></html>".
 //
+// Each column says what its cells hold. A spreadsheet guesses a type for
+// every cell it reads, so an identifier, a result or a note would lose
+// leading zeros, digits past the fifteenth or a thousands dot; those columns
+// (Tipo::Testo, the default) are marked as text both ways the spreadsheet
+// programs read it, the cell attribute sdnum="1040;0;@" and the style
+// mso-number-format:'\@':
+//   <td style="text-align: left; mso-number-format:'\@';" sdnum="1040;0;@">
+// Dates, times and amounts (Tipo::Valore) stay plain cells that an Italian
+// spreadsheet reads as values to compute with:
+//   <td style="text-align: left;">
+//
 // Cell texts and captions are HTML-escaped (& < > " become &amp; &lt; &gt;
 // &quot;) so that a note holding "<" or "&" shows as typed instead of
 // breaking the table; a character outside the code page is written as a
@@ -37,18 +48,25 @@ class QAbstractItemModel;
 
 namespace FoglioCalcolo {
 
+enum class Tipo {
+    Testo,  // kept as typed: identifiers, numbers of documents, results, free text
+    Valore  // read by the spreadsheet: dates, times, amounts
+};
+
 struct Colonna
 {
-    QString titolo;  // caption of the header cell
-    int larghezza;   // width attribute of the header cell
+    QString titolo;            // caption of the header cell
+    int larghezza;             // width attribute of the header cell
+    Tipo tipo = Tipo::Testo;   // how the data cells of the column are marked
 };
 
 // Trimmed (characters up to 32 at both ends) and escaped text of one cell.
 QString testoCella(QStringView testo);
 // The head of the file up to the closing "</tr>" of the header row.
 QByteArray testa(const QString &foglio, const QList<Colonna> &colonne);
-// One data row "<tr>...</tr>"; cells are trimmed and escaped here.
-QByteArray riga(const QStringList &celle);
+// One data row "<tr>...</tr>", cell i marked as colonne[i] says; cells are
+// trimmed and escaped here.
+QByteArray riga(const QList<Colonna> &colonne, const QStringList &celle);
 // "</table></body></html>".
 QByteArray coda();
 

@@ -10,10 +10,12 @@
 #include "shell/Modale.h"
 #include "shell/OpenURL.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
 #include "support/FoglioAtteso.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +31,7 @@ const QList<QPair<QByteArray, int>> intestazioni = {
 
 QByteArray atteso(const QList<QList<QByteArray>> &righe)
 {
-    return FoglioAtteso::file("Analisi Cliniche", intestazioni, righe);
+    return FoglioAtteso::file("Analisi Cliniche", intestazioni, righe, {1, 2}); // the two dates are values
 }
 } // namespace
 
@@ -42,6 +44,10 @@ private slots:
     void cleanup();
     void treSchede();
     void archivioVuoto();
+    void celleTestoEValore_data();
+    void celleTestoEValore();
+    void letturaInterrotta_data();
+    void letturaInterrotta();
 
 private:
     void apri(const std::function<void(TfrmExpAnalisi *)> &corpo);
@@ -126,6 +132,99 @@ void TestExpAnalisi::archivioVuoto()
     QCOMPARE(Supporto::leggiFile(file()), atteso(QList<QList<QByteArray>>(10, QList<QByteArray>(12))));
     QVERIFY(TMisc::aperti().isEmpty());
     QVERIFY(QFile::exists(archivio()));
+}
+
+void TestExpAnalisi::celleTestoEValore_data()
+{
+    // The field, what it holds, the header cell (from 0) it lands in, and
+    // the bytes of that cell in the file.
+    QTest::addColumn<QByteArray>("campo");
+    QTest::addColumn<QByteArray>("valore");
+    QTest::addColumn<int>("colonna");
+    QTest::addColumn<QByteArray>("cella");
+    using FoglioAtteso::cellaTesto;
+    QTest::newRow("numero di referto con lo zero iniziale")
+        << QByteArray("NumRef") << QByteArray("00179") << 0 << cellaTesto("00179");
+    QTest::newRow("numero di 20 cifre")
+        << QByteArray("NumRef") << QByteArray("80380000000000000005") << 0 << cellaTesto("80380000000000000005");
+    QTest::newRow("risultato con il punto delle migliaia")
+        << QByteArray("Risultato") << QByteArray("250.000") << 4 << cellaTesto("250.000");
+    QTest::newRow("risultato con la virgola") << QByteArray("Risultato") << QByteArray("1,25") << 4 << cellaTesto("1,25");
+    QTest::newRow("valori di riferimento")
+        << QByteArray("Rife") << QByteArray("150.000 - 450.000") << 6 << cellaTesto("150.000 - 450.000");
+    QTest::newRow("importo in un commento") << QByteArray("Commento") << QByteArray("80,00") << 8 << cellaTesto("80,00");
+    QTest::newRow("data del prelievo")
+        << QByteArray("Data") << QByteArray("07/04/2014") << 2 << FoglioAtteso::cellaValore("07/04/2014");
+    QTest::newRow("data del referto")
+        << QByteArray("DataRef") << QByteArray("08/04/2014") << 1 << FoglioAtteso::cellaValore("08/04/2014");
+}
+
+void TestExpAnalisi::celleTestoEValore()
+{
+    QFETCH(QByteArray, campo);
+    QFETCH(QByteArray, valore);
+    QFETCH(int, colonna);
+    QFETCH(QByteArray, cella);
+    scriviArchivio(archivio(), {record({{"Esame", "Piastrine"}, {campo.constData(), valore}})});
+    apri([&](TfrmExpAnalisi *e) {
+        Messaggi::prossimaRisposta(true);
+        Messaggi::prossimaRisposta(false);
+        QTest::mouseClick(e->cmdEsporta, Qt::LeftButton);
+    });
+    const QList<QByteArray> celle = FoglioAtteso::celle(Supporto::leggiFile(file()), 0);
+    QCOMPARE(celle.size(), 12);
+    QCOMPARE(celle[colonna], cella);
+    QCOMPARE(celle[3], FoglioAtteso::cellaTesto("Piastrine"));
+}
+
+void TestExpAnalisi::letturaInterrotta_data()
+{
+    // The records of the archive (0: a folder where the archive should be),
+    // the record from which reading fails, the grid's rows and those filled.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<int>("righe");
+    QTest::addColumn<int>("piene");
+    QTest::newRow("cartella al posto del file") << 0 << -1 << 10 << 0;
+    QTest::newRow("guasto a met\u00E0 lettura") << 1000 << 900 << 1000 << 838; // two blocks of 419 read
+}
+
+void TestExpAnalisi::letturaInterrotta()
+{
+    // A grid that could not be filled whole says so when shown, and again
+    // before the file is written.
+    QFETCH(int, n);
+    QFETCH(int, guastoDa);
+    QFETCH(int, righe);
+    QFETCH(int, piene);
+    if (n == 0) {
+        QVERIFY(QDir().mkpath(archivio()));
+    } else {
+        QList<QByteArray> r;
+        for (int i = 0; i < n; ++i)
+            r << record({{"Esame", "Esame " + QByteArray::number(i)}});
+        scriviArchivio(archivio(), r);
+    }
+    ArchivioGuasto::DaRecord guasto(guastoDa);
+    apri([&](TfrmExpAnalisi *e) {
+        QTRY_COMPARE(Messaggi::registro().size(), 1);
+        QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+        QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testoGriglia);
+        const ModelloGriglia *m = e->grdRecords->modello();
+        QCOMPARE(m->rowCount(), righe);
+        int lette = 0;
+        while (lette < righe && !m->testo(lette, 4).isEmpty())
+            ++lette;
+        QCOMPARE(lette, piene);
+        Messaggi::prossimaRisposta(true);
+        Messaggi::prossimaRisposta(false);
+        QTest::mouseClick(e->cmdEsporta, Qt::LeftButton);
+    });
+    QCOMPARE(Messaggi::registro().size(), 4);
+    QCOMPARE(Messaggi::registro()[1].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[1].testo, ArchivioGuasto::testoGriglia);
+    QCOMPARE(Messaggi::registro()[2].tipo, Messaggi::Tipo::Domanda);
+    QCOMPARE(int(Supporto::leggiFile(file()).count("<tr>")), righe + 1);
 }
 
 QTEST_MAIN(TestExpAnalisi)

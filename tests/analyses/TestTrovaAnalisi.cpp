@@ -13,6 +13,7 @@
 #include "shell/Modale.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -70,6 +71,10 @@ private slots:
     void stampa();
     void allarmanti();
     void allarmantiStampaEScelta();
+    void allarmantiIllegibili_data();
+    void allarmantiIllegibili();
+    void sceltaInterrotta_data();
+    void sceltaInterrotta();
     void dallaScheda();
 
 private:
@@ -336,13 +341,6 @@ void TestTrovaAnalisi::allarmanti()
     QTest::keyClicks(a->txtTrova, QStringLiteral("colest"));
     QTest::mouseClick(a->btnTrova, Qt::LeftButton);
     QCOMPARE(a->lstRecords->corrente(), 2);
-    // A damaged archive: nothing listed, nothing said.
-    delete a;
-    QFile::remove(archivio());
-    QVERIFY(QDir().mkpath(archivio()));
-    a = apri(new TfrmAllarmanti);
-    QCOMPARE(a->lstRecords->conta(), 0);
-    QVERIFY(Messaggi::registro().isEmpty());
 }
 
 void TestTrovaAnalisi::allarmantiStampaEScelta()
@@ -360,6 +358,92 @@ void TestTrovaAnalisi::allarmantiStampaEScelta()
     QCOMPARE(a->lstRecords->conta(), 0);
     // Both Glicemia records give this line; the later, flagged one wins.
     QCOMPARE(m_scelta.posizioni, (QList<int>{2, 5}));
+}
+
+// An archive of n analyses of which those at the given indexes are
+// alarming; large enough to be read in more than one block.
+static QList<QByteArray> archivioGrande(int n, const QList<int> &allarmanti)
+{
+    QList<QByteArray> r;
+    for (int i = 0; i < n; ++i)
+        r << analisi(QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "/01/2014",
+                     "Esame " + QByteArray::number(i), "5", "NELLA NORMA", allarmanti.contains(i) ? "S\xEC" : "No");
+    return r;
+}
+
+void TestTrovaAnalisi::allarmantiIllegibili_data()
+{
+    // The records of the archive (0: a folder where the archive should be),
+    // the record from which reading fails, the exams listed.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<QStringList>("esami");
+    QTest::newRow("cartella al posto del file") << 0 << -1 << QStringList{};
+    QTest::newRow("guasto nel primo blocco") << 6 << 3 << QStringList{};
+    QTest::newRow("guasto a met\u00E0 lettura") << 1000 << 900 << QStringList{"Esame 10", "Esame 500"};
+}
+
+void TestTrovaAnalisi::allarmantiIllegibili()
+{
+    // Never an empty or short list that passes for the whole archive: the
+    // lines read stay, under one plain message.
+    QFETCH(int, n);
+    QFETCH(int, guastoDa);
+    QFETCH(QStringList, esami);
+    QFile::remove(archivio());
+    if (n == 0)
+        QVERIFY(QDir().mkpath(archivio()));
+    else
+        scriviArchivio(archivio(), archivioGrande(n, {10, 500, 950}));
+    ArchivioGuasto::DaRecord guasto(guastoDa);
+    a = apri(new TfrmAllarmanti);
+    QTRY_COMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testoElenco);
+    QStringList visti;
+    for (const QString &r : a->lstRecords->righe())
+        visti << r.mid(33, 28).trimmed();
+    visti.sort();
+    QCOMPARE(visti, esami);
+    QVERIFY(a->isVisible());
+}
+
+void TestTrovaAnalisi::sceltaInterrotta_data()
+{
+    QTest::addColumn<bool>("allarmanti");
+    QTest::newRow("risultati allarmanti") << true;
+    QTest::newRow("ricerca") << false;
+}
+
+void TestTrovaAnalisi::sceltaInterrotta()
+{
+    // The archive fails after the chosen analysis was handed over but
+    // before the scan reached its end: what was handed over stays on the
+    // card and the user is told.
+    QFETCH(bool, allarmanti);
+    scriviArchivio(archivio(), archivioGrande(1000, {10}));
+    ListaFissa *lista = nullptr;
+    QWidget *finestra = nullptr;
+    if (allarmanti) {
+        a = apri(new TfrmAllarmanti);
+        lista = a->lstRecords;
+        finestra = a;
+    } else {
+        t = apri(new TfrmTrovaAnalisi);
+        QTest::keyClicks(t->txtEsame, QStringLiteral("Esame 10"));
+        QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+        lista = t->lstRecords;
+        finestra = t;
+    }
+    const int riga = lista->righe().indexOf(RigaAnalisi::riga(archivioGrande(11, {10})[10].constData()));
+    QVERIFY(riga >= 0);
+    ArchivioGuasto::DaRecord guasto(900);
+    doppioClic(lista, riga);
+    QVERIFY(!finestra->isVisible());
+    QCOMPARE(m_scelta.posizioni, QList<int>{11});
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testo);
 }
 
 void TestTrovaAnalisi::dallaScheda()

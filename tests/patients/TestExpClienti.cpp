@@ -11,11 +11,13 @@
 #include "shell/OpenURL.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
 #include "support/FoglioAtteso.h"
 #include "support/Supporto.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +42,7 @@ const QList<QPair<QByteArray, int>> intestazioni = {
 
 QByteArray atteso(const QList<QList<QByteArray>> &righe)
 {
-    return FoglioAtteso::file("Archivio Pazienti", intestazioni, righe);
+    return FoglioAtteso::file("Archivio Pazienti", intestazioni, righe, {1}); // the date of birth is a value
 }
 
 QList<QByteArray> vuota() { return QList<QByteArray>(25); }
@@ -68,6 +70,10 @@ private slots:
     void grigliaEFile();
     void archivioVuoto();
     void cellaModificata();
+    void celleTestoEValore_data();
+    void celleTestoEValore();
+    void letturaInterrotta_data();
+    void letturaInterrotta();
     void suggerimentiEGuida();
 
 private:
@@ -201,6 +207,108 @@ void TestExpClienti::cellaModificata()
     r[24] = "nuova &lt;nota&gt;";
     QCOMPARE(Supporto::leggiFile(file()), atteso({r}));
     QCOMPARE(Supporto::leggiFile(archivio), prima);
+}
+
+void TestExpClienti::celleTestoEValore_data()
+{
+    // The field, what it holds, the header cell (from 0) it lands in, and
+    // the bytes of that cell in the file.
+    QTest::addColumn<QByteArray>("campo");
+    QTest::addColumn<QByteArray>("valore");
+    QTest::addColumn<int>("colonna");
+    QTest::addColumn<QByteArray>("cella");
+    using FoglioAtteso::cellaTesto;
+    QTest::newRow("partita IVA con lo zero iniziale")
+        << QByteArray("PartitaIva") << QByteArray("07654320634") << 13 << cellaTesto("07654320634");
+    QTest::newRow("telefono con lo zero iniziale")
+        << QByteArray("TelCasa") << QByteArray("0612345678") << 7 << cellaTesto("0612345678");
+    QTest::newRow("numero di 20 cifre")
+        << QByteArray("Fax") << QByteArray("80380000000000000001") << 10 << cellaTesto("80380000000000000001");
+    QTest::newRow("punto delle migliaia in una nota")
+        << QByteArray("Note") << QByteArray("piastrine 250.000") << 24 << cellaTesto("piastrine 250.000");
+    QTest::newRow("numero con il punto delle migliaia")
+        << QByteArray("Questioni") << QByteArray("1.250") << 23 << cellaTesto("1.250");
+    QTest::newRow("importo in un testo libero")
+        << QByteArray("Patologie") << QByteArray("80,00") << 17 << cellaTesto("80,00");
+    QTest::newRow("data di nascita, un valore")
+        << QByteArray("DataNasc") << QByteArray("01/02/1980") << 1 << FoglioAtteso::cellaValore("01/02/1980");
+}
+
+void TestExpClienti::celleTestoEValore()
+{
+    QFETCH(QByteArray, campo);
+    QFETCH(QByteArray, valore);
+    QFETCH(int, colonna);
+    QFETCH(QByteArray, cella);
+    scriviArchivio(m_cartella->file(QStringLiteral("Pazienti.pro")),
+                   {record({{"Paziente", "Rossi Mario"}, {campo.constData(), valore}})});
+    apri([&](TfrmExpClienti *e) {
+        Messaggi::prossimaRisposta(true);
+        Messaggi::prossimaRisposta(false);
+        QTest::mouseClick(e->cmdEsporta, Qt::LeftButton);
+    });
+    const QList<QByteArray> celle = FoglioAtteso::celle(Supporto::leggiFile(file()), 0);
+    QCOMPARE(celle.size(), 25);
+    QCOMPARE(celle[colonna], cella);
+    QCOMPARE(celle[0], FoglioAtteso::cellaTesto("Rossi Mario"));
+}
+
+void TestExpClienti::letturaInterrotta_data()
+{
+    // The records of the archive (0: a folder where the archive should be),
+    // the record from which reading fails, the grid's rows and those filled.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<int>("righe");
+    QTest::addColumn<int>("piene");
+    QTest::newRow("cartella al posto del file") << 0 << -1 << 10 << 0;
+    QTest::newRow("guasto a met\u00E0 lettura") << 300 << 270 << 300 << 236; // one block of 236 records read
+}
+
+void TestExpClienti::letturaInterrotta()
+{
+    // A grid that could not be filled whole says so when shown, and again
+    // before the file is written.
+    QFETCH(int, n);
+    QFETCH(int, guastoDa);
+    QFETCH(int, righe);
+    QFETCH(int, piene);
+    const QString archivio = m_cartella->file(QStringLiteral("Pazienti.pro"));
+    if (n == 0) {
+        QVERIFY(QDir().mkpath(archivio));
+    } else {
+        QList<QByteArray> r;
+        for (int i = 0; i < n; ++i)
+            r << record({{"Paziente", "Paziente " + QByteArray::number(i)}});
+        scriviArchivio(archivio, r);
+    }
+    ArchivioGuasto::DaRecord guasto(guastoDa);
+    apri([&](TfrmExpClienti *e) {
+        QTRY_COMPARE(Messaggi::registro().size(), 1);
+        QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+        QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testoGriglia);
+        const ModelloGriglia *m = e->grdRecords->modello();
+        QCOMPARE(m->rowCount(), righe);
+        int lette = 0;
+        while (lette < righe && !m->testo(lette, 1).isEmpty())
+            ++lette;
+        QCOMPARE(lette, piene);
+        if (piene > 0)
+            QCOMPARE(m->testo(piene - 1, 1), QStringLiteral("Paziente %1").arg(piene - 1));
+        Messaggi::prossimaRisposta(true);
+        Messaggi::prossimaRisposta(false);
+        QTest::mouseClick(e->cmdEsporta, Qt::LeftButton);
+    });
+    QCOMPARE(Messaggi::registro().size(), 4);
+    QCOMPARE(Messaggi::registro()[1].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[1].testo, ArchivioGuasto::testoGriglia);
+    QCOMPARE(Messaggi::registro()[2].tipo, Messaggi::Tipo::Domanda);
+    // The file holds what the grid holds, once the user has been told.
+    const QByteArray byte = Supporto::leggiFile(file());
+    QCOMPARE(int(byte.count("<tr>")), righe + 1);
+    if (piene > 0)
+        QCOMPARE(FoglioAtteso::celle(byte, piene - 1).value(0),
+                 FoglioAtteso::cellaTesto("Paziente " + QByteArray::number(piene - 1)));
 }
 
 void TestExpClienti::suggerimentiEGuida()

@@ -10,10 +10,12 @@
 #include "shell/Modale.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +41,17 @@ void doppioClic(ListaFissa *l, int i)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
 }
+
+// n patients "Paziente i", those at the given indexes to recontact; more
+// than one block of reading for n of a few hundred.
+QList<QByteArray> molti(int n, const QList<int> &daRicontattare)
+{
+    QList<QByteArray> r;
+    for (int i = 0; i < n; ++i)
+        r << record({{"Paziente", "Paziente " + QByteArray::number(i)},
+                     {"Ricontatta", daRicontattare.contains(i) ? "S\xEC" : "No"}});
+    return r;
+}
 } // namespace
 
 class TestRicontatta : public QObject
@@ -53,6 +66,9 @@ private slots:
     void soloIlFlagSi();
     void trovaEStampa();
     void doppioClicSullaScheda();
+    void archivioIllegibile_data();
+    void archivioIllegibile();
+    void sceltaInterrotta();
 
 private:
     // Opens the list from the patient card and runs the body on it.
@@ -220,6 +236,64 @@ void TestRicontatta::doppioClicSullaScheda()
     QCOMPARE(tutto.size(), 4 * Dimensione);
     QCOMPARE(tutto.mid(3 * Dimensione + 2676, 11), QByteArray("\x0Amodificata"));
     QCOMPARE(tutto.mid(2 * Dimensione + 2676, 8), QByteArray("\x07seconda"));
+}
+
+void TestRicontatta::archivioIllegibile_data()
+{
+    // The records of the archive (0: a folder where the archive should be),
+    // the record from which reading fails, the patients listed.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<QStringList>("pazienti");
+    QTest::newRow("cartella al posto del file") << 0 << -1 << QStringList{};
+    QTest::newRow("guasto nel primo blocco") << 6 << 3 << QStringList{};
+    QTest::newRow("guasto a met\u00E0 lettura") << 300 << 270 << QStringList{"Paziente 200", "Paziente 5"}; // one block of 236 records read
+}
+
+void TestRicontatta::archivioIllegibile()
+{
+    // Never an empty or short list that passes for the whole archive: the
+    // lines read stay, under one plain message.
+    QFETCH(int, n);
+    QFETCH(int, guastoDa);
+    QFETCH(QStringList, pazienti);
+    if (n == 0)
+        QVERIFY(QDir().mkpath(archivio()));
+    else
+        scriviArchivio(archivio(), molti(n, {5, 200, 280}));
+    ArchivioGuasto::DaRecord guasto(guastoDa);
+    QStringList viste;
+    apri([&](TfrmRicontatta *r) {
+        QTRY_COMPARE(Messaggi::registro().size(), 1);
+        for (const QString &riga : r->lstRecords->righe())
+            viste << riga.left(26).trimmed();
+        QVERIFY(r->isVisible());
+    });
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testoElenco);
+    QCOMPARE(viste, pazienti);
+}
+
+void TestRicontatta::sceltaInterrotta()
+{
+    // The archive fails after the chosen patient was handed over but before
+    // the scan reached its end: the card keeps what was handed over and the
+    // user is told.
+    scriviArchivio(archivio(), molti(300, {5}));
+    bool chiuso = false;
+    apri([&](TfrmRicontatta *r) {
+        QCOMPARE(r->lstRecords->conta(), 1);
+        ArchivioGuasto::DaRecord guasto(270);
+        doppioClic(r->lstRecords, 0);
+        chiuso = !r->isVisible();
+    });
+    QVERIFY(chiuso);
+    QCOMPARE(c->txtPaziente->text(), QStringLiteral("Paziente 5"));
+    QCOMPARE(c->lblPosizione->text(), QStringLiteral("6"));
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testo);
 }
 
 QTEST_MAIN(TestRicontatta)

@@ -12,6 +12,7 @@
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
 #include "summary/MenuRiepLavoro.h"
+#include "support/ArchivioGuasto.h"
 #include "support/Supporto.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,7 @@ private slots:
     void consegnaDallaSchedaPaziente();
     void chiudiNonCambiaNulla();
     void archivioCambiato();
+    void sceltaInterrotta();
     void stampa();
 
 private:
@@ -421,6 +423,22 @@ void TestTrovaClienti::archivioCambiato()
     QVERIFY(!t->isVisible());
     QCOMPARE(Schermi::menuRiepLavoro()->txtCodFisc->text(), QString());
     QVERIFY(Messaggi::registro().isEmpty());
+}
+
+void TestTrovaClienti::sceltaInterrotta()
+{
+    // The archive cannot be read to its end when a line is chosen: the
+    // window closes and says so, instead of closing as if nothing happened.
+    apri(QStringLiteral("riepilogo"));
+    QSignalSpy spia(t, &TfrmTrovaClienti::pazienteScelto);
+    QTest::mouseClick(t->btnCerca, Qt::LeftButton);
+    ArchivioGuasto::DaRecord guasto(4);
+    doppioClic(t, 0);
+    QVERIFY(!t->isVisible());
+    QCOMPARE(spia.size(), 0);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testo);
 }
 
 void TestTrovaClienti::stampa()

@@ -10,6 +10,8 @@
 #include "shell/Modale.h"
 #include "shell/OpenURL.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
+#include "support/FoglioAtteso.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -50,11 +52,15 @@ QByteArray intestazione()
     return r + "</tr>";
 }
 
+// The dates, the times and the amount are values; every other cell is
+// kept as typed.
+const QList<int> valori = {1, 3, 4, 10, 15};
+
 QByteArray riga(const QList<QByteArray> &celle)
 {
     QByteArray r = "<tr>";
-    for (const QByteArray &c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
+    for (int c = 0; c < celle.size(); ++c)
+        r += valori.contains(c) ? FoglioAtteso::cellaValore(celle[c]) : FoglioAtteso::cellaTesto(celle[c]);
     return r + "</tr>";
 }
 
@@ -101,8 +107,12 @@ private slots:
     void esportaTre();
     void esportaArchivioVuoto();
     void cellaModificata();
+    void celleTestoEValore_data();
+    void celleTestoEValore();
     void colonneInSolaLettura();
     void esportaFallita();
+    void letturaInterrotta_data();
+    void letturaInterrotta();
     void barraDiStatoEGuida();
 
 private:
@@ -233,6 +243,44 @@ void TestExpReferti::cellaModificata()
     QCOMPARE(Supporto::leggiFile(archivio()), prima);
 }
 
+void TestExpReferti::celleTestoEValore_data()
+{
+    // The field, what it holds, the header cell (from 0) it lands in, and
+    // the bytes of that cell in the file.
+    QTest::addColumn<QByteArray>("campo");
+    QTest::addColumn<QByteArray>("valore");
+    QTest::addColumn<int>("colonna");
+    QTest::addColumn<QByteArray>("cella");
+    using FoglioAtteso::cellaTesto;
+    using FoglioAtteso::cellaValore;
+    QTest::newRow("numero di referto") << QByteArray("NumFatt") << QByteArray("7/2025") << 0 << cellaTesto("7/2025");
+    QTest::newRow("recapito con lo zero iniziale")
+        << QByteArray("Recapito") << QByteArray("0612345678") << 12 << cellaTesto("0612345678");
+    QTest::newRow("tessera di 20 cifre")
+        << QByteArray("Tessera") << QByteArray("80380000000000000001") << 13 << cellaTesto("80380000000000000001");
+    QTest::newRow("punto delle migliaia")
+        << QByteArray("EstremiRic") << QByteArray("1.250") << 5 << cellaTesto("1.250");
+    QTest::newRow("data di emissione") << QByteArray("Data") << QByteArray("02/01/2025") << 1
+                                       << cellaValore("02/01/2025");
+    QTest::newRow("ora di inizio") << QByteArray("OraInizio") << QByteArray("09:30") << 3 << cellaValore("09:30");
+    QTest::newRow("importo") << QByteArray("Importo") << QByteArray("80,00") << 15 << cellaValore("80,00");
+}
+
+void TestExpReferti::celleTestoEValore()
+{
+    QFETCH(QByteArray, campo);
+    QFETCH(QByteArray, valore);
+    QFETCH(int, colonna);
+    QFETCH(QByteArray, cella);
+    scriviArchivio(archivio(), {record({{"Paziente", "Rossi Mario"}, {campo.constData(), valore}})});
+    apri();
+    esporta(false);
+    const QList<QByteArray> celle = FoglioAtteso::celle(Supporto::leggiFile(file()), 0);
+    QCOMPARE(celle.size(), 19);
+    QCOMPARE(celle[colonna], cella);
+    QCOMPARE(celle[8], FoglioAtteso::cellaTesto("Rossi Mario"));
+}
+
 void TestExpReferti::colonneInSolaLettura()
 {
     scriviArchivio(archivio(), tre());
@@ -257,6 +305,47 @@ void TestExpReferti::esportaFallita()
              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file "
                             "di Excel non sia gi\u00E0 aperto."));
     QVERIFY(TMisc::aperti().isEmpty());
+}
+
+void TestExpReferti::letturaInterrotta_data()
+{
+    // From which record reading fails (-1: the archive is a folder), the
+    // grid's rows and the report numbers read into it.
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<int>("righe");
+    QTest::addColumn<QStringList>("numeri");
+    QTest::newRow("cartella al posto del file") << -1 << 10 << QStringList{};
+    QTest::newRow("guasto a met\u00E0 lettura") << 2 << 3 << QStringList{"1/2025", "2/2025", ""};
+}
+
+void TestExpReferti::letturaInterrotta()
+{
+    // A grid that could not be filled whole says so when shown, and again
+    // before the file is written.
+    QFETCH(int, guastoDa);
+    QFETCH(int, righe);
+    QFETCH(QStringList, numeri);
+    if (guastoDa < 0)
+        QVERIFY(QDir().mkpath(archivio()));
+    else
+        scriviArchivio(archivio(), tre());
+    ArchivioGuasto::DaRecord guasto(guastoDa);
+    apri();
+    QTRY_COMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testoGriglia);
+    const QAbstractItemModel *m = t->grdRecords->model();
+    QCOMPARE(m->rowCount(), righe);
+    QStringList letti;
+    for (int r = 0; r < numeri.size(); ++r)
+        letti << m->index(r, 1).data().toString();
+    QCOMPARE(letti, numeri);
+    esporta(false);
+    QCOMPARE(Messaggi::registro().size(), 4);
+    QCOMPARE(Messaggi::registro()[1].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[1].testo, ArchivioGuasto::testoGriglia);
+    QCOMPARE(Messaggi::registro()[2].tipo, Messaggi::Tipo::Domanda);
+    QCOMPARE(int(Supporto::leggiFile(file()).count("<tr>")), righe + 1);
 }
 
 void TestExpReferti::barraDiStatoEGuida()

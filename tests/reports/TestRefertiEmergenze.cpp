@@ -8,6 +8,7 @@
 #include "shell/Messaggi.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -40,7 +41,9 @@ private slots:
     void elenco();
     void trovaNellaLista();
     void consegna();
-    void errore();
+    void archivioIllegibile_data();
+    void archivioIllegibile();
+    void sceltaInterrotta();
     void stampa();
 
 private:
@@ -153,13 +156,57 @@ void TestRefertiEmergenze::consegna()
     QVERIFY(Messaggi::registro().isEmpty());
 }
 
-void TestRefertiEmergenze::errore()
+void TestRefertiEmergenze::archivioIllegibile_data()
 {
-    QVERIFY(QDir().mkpath(archivio()));
+    // From which record the reading fails (-1: the archive is a folder and
+    // cannot be opened at all), and the lines read before it.
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<QStringList>("numeri");
+    QTest::newRow("cartella al posto del file") << -1 << QStringList{};
+    QTest::newRow("guasto al primo record") << 0 << QStringList{};
+    QTest::newRow("guasto a met\u00E0 lettura") << 3 << QStringList{"1", "3"};
+}
+
+void TestRefertiEmergenze::archivioIllegibile()
+{
+    // Never a short or empty list that passes for the whole archive: the
+    // lines read stay, under one plain message.
+    QFETCH(int, guastoDa);
+    QFETCH(QStringList, numeri);
+    if (guastoDa < 0)
+        QVERIFY(QDir().mkpath(archivio()));
+    else
+        scriviArchivio(archivio(), {referto("1", "Rossi", "S\xEC"), referto("2", "Verdi", "No"),
+                                    referto("3", "Bianchi", "S\xEC"), referto("4", "Neri", "S\xEC")});
+    ArchivioGuasto::DaRecord guasto(guastoDa);
     apri();
-    QCOMPARE(t->lstRecords->conta(), 0);
-    QVERIFY(Messaggi::registro().isEmpty());
+    QTRY_COMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testoElenco);
+    QStringList letti;
+    for (const QString &r : t->lstRecords->righe())
+        letti << r.mid(8, 15).trimmed();
+    QCOMPARE(letti, numeri);
     QVERIFY(t->isVisible());
+}
+
+void TestRefertiEmergenze::sceltaInterrotta()
+{
+    // The archive fails after the chosen report was handed over but before
+    // the scan reached its end (a later equal report could still follow):
+    // the card keeps what was handed over and the user is told.
+    scriviArchivio(archivio(), {referto("1", "Rossi", "S\xEC"), referto("2", "Verdi", "S\xEC"),
+                                referto("3", "Neri", "No")});
+    apri();
+    SupportoListe::Consegne c;
+    c.ascolta(t);
+    ArchivioGuasto::DaRecord guasto(2);
+    SupportoListe::doppioClic(t->lstRecords, 0);
+    QVERIFY(!t->isVisible());
+    QCOMPARE(c.posizioni, QList<int>{1});
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testo);
 }
 
 void TestRefertiEmergenze::stampa()

@@ -9,6 +9,7 @@
 #include "shell/Messaggi.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "support/ArchivioGuasto.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ private slots:
     void erroreDiRicerca();
     void consegna_data();
     void consegna();
+    void consegnaConErrore_data();
     void consegnaConErrore();
     void stampa();
 
@@ -319,21 +321,41 @@ void TestTrovaReferti::consegna()
     QVERIFY(Messaggi::registro().isEmpty());
 }
 
+void TestTrovaReferti::consegnaConErrore_data()
+{
+    // The line chosen, from which record reading fails (-1: the archive has
+    // become a folder), and the reports handed over before the failure.
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<int>("guastoDa");
+    QTest::addColumn<QList<int>>("posizioni");
+    QTest::newRow("archivio sparito") << 1 << -1 << QList<int>{};
+    QTest::newRow("guasto prima dell'ultima riga uguale") << 3 << 4 << QList<int>{4};
+}
+
 void TestTrovaReferti::consegnaConErrore()
 {
+    // The scan cannot reach the end of the archive: what was handed over
+    // stays, and the user is told, since a later equal report may be missing.
+    QFETCH(int, riga);
+    QFETCH(int, guastoDa);
+    QFETCH(QList<int>, posizioni);
     apri();
     SupportoListe::Consegne c;
     c.ascolta(t);
     cercaCon({});
-    // The archive goes away between the search and the double click.
-    QFile::remove(archivio());
-    QVERIFY(QDir().mkpath(archivio()));
+    if (guastoDa < 0) {
+        QFile::remove(archivio());
+        QVERIFY(QDir().mkpath(archivio()));
+    }
+    ArchivioGuasto::DaRecord guasto(guastoDa);
     t->lstRecords->setFocus();
-    t->lstRecords->seleziona(1);
+    t->lstRecords->seleziona(riga);
     QTest::keyClick(t->lstRecords, Qt::Key_Return);
     QVERIFY(!t->isVisible());
-    QVERIFY(c.posizioni.isEmpty());
-    QVERIFY(Messaggi::registro().isEmpty());
+    QCOMPARE(c.posizioni, posizioni);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro()[0].testo, ArchivioGuasto::testo);
 }
 
 void TestTrovaReferti::stampa()

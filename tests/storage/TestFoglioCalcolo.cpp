@@ -45,6 +45,7 @@ private slots:
     void file();
     void righeVuoteIniziali();
     void colonneMancantiVuote();
+    void celleTestoEValore();
 
     void primaDomandaNo();
     void secondaDomanda_data();
@@ -106,6 +107,28 @@ void TestFoglioCalcolo::colonneMancantiVuote()
     tre.append({QStringLiteral("Altro"), 100});
     QCOMPARE(FoglioCalcolo::componi(QStringLiteral("S"), tre, *m),
              FoglioAtteso::file("S", dueIntestazioni + QList<QPair<QByteArray, int>>{{"Altro", 100}}, {{"Rossi", "x", ""}}));
+}
+
+void TestFoglioCalcolo::celleTestoEValore()
+{
+    // A column kept as typed marks each of its cells as text for both kinds
+    // of spreadsheet program; a column of values keeps the plain cell. The
+    // header cells are the same for both.
+    const QList<FoglioCalcolo::Colonna> colonne = {{QStringLiteral("Partita IVA"), 250},
+                                                  {QStringLiteral("Data"), 200, FoglioCalcolo::Tipo::Valore}};
+    const QByteArray byte = FoglioCalcolo::componi(QStringLiteral("S"), colonne, 2, [](int r, int c) {
+        if (r == 1)
+            return QString();
+        return c == 0 ? QStringLiteral(" 07654320634 ") : QStringLiteral("01/02/1980");
+    });
+    QVERIFY(byte.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Partita IVA</td>"
+                          "<td style=\"text-align: left; font-weight: bold;\" width=200>Data</td></tr>"
+                          "<tr><td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">07654320634</td>"
+                          "<td style=\"text-align: left;\">01/02/1980</td></tr>"
+                          "<tr><td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\"></td>"
+                          "<td style=\"text-align: left;\"></td></tr></table>"));
+    QCOMPARE(byte, FoglioAtteso::file("S", {{"Partita IVA", 250}, {"Data", 200}}, {{"07654320634", "01/02/1980"}, {"", ""}},
+                                      {1}));
 }
 
 void TestFoglioCalcolo::primaDomandaNo()
