@@ -8,13 +8,13 @@
 #include "reports/ArchiviAnnuali.h"
 #include "reports/NumerazioneReferti.h"
 #include "reports/Referti.h"
+#include "shell/ArchivioIllegibile.h"
 #include "shell/ListaFissa.h"
 #include "shell/Messaggi.h"
 #include "shell/OpenURL.h"
 #include "shell/Schermi.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Formati.h"
-#include "storage/NavigazioneScheda.h"
 #include "storage/Orologio.h"
 
 #include <QLabel>
@@ -157,7 +157,8 @@ void TfrmStoria::lstRefertiScelto(int riga)
     try {
         record = StoriaClinica::leggiRecord(r);
     } catch (const std::exception &) {
-        Messaggi::errore(this, NavigazioneScheda::testoErroreArchivio);
+        // As when a line of the other report lists cannot be read back.
+        Messaggi::messaggio(this, ArchivioIllegibile::testo());
         return;
     }
     // As the year selection opens a year: the archive and the title, then

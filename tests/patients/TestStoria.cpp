@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -42,6 +43,7 @@ private slots:
     void nomiAccessibiliELarghezza();
     void chiusaDuranteLaLettura();
     void schedaVuotaAvvisa();
+    void refertoNonPiuLeggibile();
 
 private:
     // Opens the history from the card with a click on its button and waits
@@ -315,6 +317,22 @@ void TestStoria::schedaVuotaAvvisa()
     QCOMPARE(Messaggi::registro().size(), 1);
     QCOMPARE(Messaggi::registro().first().tipo, Messaggi::Tipo::Avviso);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c->txtPaziente));
+}
+
+void TestStoria::refertoNonPiuLeggibile()
+{
+    TfrmStoria *s = apriConClic();
+    QVERIFY(s);
+    // The 2025 archive goes away after the history was read.
+    QVERIFY(QFile::remove(m_cartella->file(QStringLiteral("2025.ref"))));
+    Messaggi::registro().clear();
+    SupportoListe::doppioClic(s->lstReferti, 0);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro().first().tipo, Messaggi::Tipo::Messaggio);
+    QCOMPARE(Messaggi::registro().first().testo, QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+    QVERIFY(s->isVisible());
+    QVERIFY(!Schermi::referti()->isVisible());
+    QVERIFY(!QFile::exists(m_cartella->file(QStringLiteral("2025.ref"))));
 }
 
 QTEST_MAIN(TestStoria)

@@ -3,6 +3,7 @@
 // counts, an archive that cannot be read, and a reading stopped halfway.
 #include "patients/StoriaClinica.h"
 #include "patients/FixtureStoria.h"
+#include "support/ArchivioGuasto.h"
 #include "support/Supporto.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@ private slots:
     void conteggio_data();
     void conteggio();
     void letturaInterrotta();
+    void archiviLettiInParte();
     void archivioAnalisiMancanteNonCreato();
 };
 
@@ -178,6 +180,23 @@ void TestStoriaClinica::letturaInterrotta()
     QCOMPARE(fasi.first(), QStringLiteral("Lettura dei referti: archivio 2022.ref (1 di 4)..."));
     QCOMPARE(fasi.last(), QStringLiteral("Lettura dei referti: archivio 2023.ref (2 di 4)..."));
     QCOMPARE(s.referti.size(), 2); // 2022 only
+    QVERIFY(s.esami.isEmpty());
+}
+
+void TestStoriaClinica::archiviLettiInParte()
+{
+    Supporto::CartellaProva cartella;
+    FixtureStoria::scrivi(cartella.percorso());
+    // Every archive fails from its third record on, as on a damaged disk.
+    const ArchivioGuasto::DaRecord guasto(2);
+    const Storia s = StoriaClinica::leggi(Paziente(QStringLiteral("Rossi Mario"), QStringLiteral("RSSMRA80A01H501U")));
+    // Each failing archive is named; his reports read before the failure
+    // stay, and the archive of a single report is whole.
+    QCOMPARE(s.nonLeggibili, (QStringList{"2022.ref", "2023.ref", "2024.ref", "Paziente_CF_RSSMRA80A01H501U.asl"}));
+    QStringList numeri;
+    for (const auto &r : s.referti)
+        numeri << r.numero;
+    QCOMPARE(numeri, (QStringList{"1/2025", "1/2023", "3/2022"}));
     QVERIFY(s.esami.isEmpty());
 }
 
