@@ -13,60 +13,50 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
-struct Istanze {
-    QPointer<TfrmPassword> password;
-    QPointer<TfrmAvvio> avvio;
-    QPointer<TfrmCambiaPassword> cambiaPassword;
-    QPointer<TfrmAnalisiCliniche> analisiCliniche;
-    QPointer<TfrmClienti> clienti;
-    QPointer<TfrmMenuAnalisi> menuAnalisi;
-    QPointer<TfrmMenuRiepLavoro> menuRiepLavoro;
-    QPointer<TfrmMenuReferti> menuReferti;
-    QPointer<TfrmReferti> referti;
-};
-Istanze &ist()
+// The hand-overs between application-wide screens that only the router
+// knows about. Each is wired when its sender is built and finds its
+// receiver when it happens, so building one screen never builds another.
+void collegaLogin(TfrmPassword *login)
 {
-    static Istanze i;
-    return i;
+    QObject::connect(login, &TfrmPassword::cambioPasswordRichiesto, login,
+                     [login] { Schermi::passa(Schermi::cambiaPassword(), login); });
 }
 
-// The hand-overs between application-wide screens that only the router
-// knows about.
-void collega(Istanze &i)
+void collegaCambioPassword(TfrmCambiaPassword *cambio)
 {
-    TfrmPassword *login = i.password;
-    TfrmCambiaPassword *cambio = i.cambiaPassword;
-    QObject::connect(login, &TfrmPassword::cambioPasswordRichiesto, cambio,
-                     [login, cambio] { Schermi::passa(cambio, login); });
-    QObject::connect(cambio, &TfrmCambiaPassword::chiusa, login, [login, cambio] {
+    QObject::connect(cambio, &TfrmCambiaPassword::chiusa, cambio, [cambio] {
+        TfrmPassword *login = Schermi::password();
         login->txtPassword->clear();
         login->lblMemory->clear();
         Schermi::passa(login, cambio);
         login->txtPassword->setFocus();
     });
+}
 
-    TfrmMenuAnalisi *menuAnalisi = i.menuAnalisi;
-    TfrmAnalisiCliniche *analisi = i.analisiCliniche;
-    QObject::connect(menuAnalisi, &TfrmMenuAnalisi::apriScheda, analisi,
-                     [menuAnalisi, analisi](const QString &paziente, const QString &codFisc, const QString &file) {
+void collegaMenuAnalisi(TfrmMenuAnalisi *menuAnalisi)
+{
+    QObject::connect(menuAnalisi, &TfrmMenuAnalisi::apriScheda, menuAnalisi,
+                     [menuAnalisi](const QString &paziente, const QString &codFisc, const QString &file) {
+                         TfrmAnalisiCliniche *analisi = Schermi::analisiCliniche();
                          analisi->txtPaziente->setText(paziente);
                          analisi->txtCodFisc->setText(codFisc);
                          analisi->lblFile->setText(file);
                          Schermi::passa(analisi, menuAnalisi);
                      });
+}
 
-    TfrmMenuReferti *menuReferti = i.menuReferti;
-    TfrmReferti *referti = i.referti;
-    QObject::connect(menuReferti, &TfrmMenuReferti::annoScelto, referti,
-                     [referti](const QString &file, const QString &titolo) {
+void collegaMenuReferti(TfrmMenuReferti *menuReferti)
+{
+    QObject::connect(menuReferti, &TfrmMenuReferti::annoScelto, menuReferti,
+                     [](const QString &file, const QString &titolo) {
+                         TfrmReferti *referti = Schermi::referti();
                          referti->lblFile->setText(file);
                          referti->setWindowTitle(titolo);
                      });
-    QObject::connect(menuReferti, &TfrmMenuReferti::apriScheda, referti,
-                     [menuReferti, referti] { Schermi::passa(referti, menuReferti); });
+    QObject::connect(menuReferti, &TfrmMenuReferti::apriScheda, menuReferti,
+                     [menuReferti] { Schermi::passa(Schermi::referti(), menuReferti); });
 }
 } // namespace
 
@@ -74,49 +64,42 @@ namespace Schermi {
 
 void crea()
 {
-    // The order of the screen table; dialogs that are only ever shown as
+    // The application-wide screens, in the order of the program's screen
+    // table. Only the login is built now; every other one is built the
+    // first time it is shown or written into, and then lives for the whole
+    // run, keeping its field contents while hidden. A new application-wide
+    // screen joins here with one line. Dialogs that are only ever shown as
     // fresh modal instances are created when called.
     riparti();
-    Istanze &i = ist();
-    i.password = new TfrmPassword;
-    i.avvio = new TfrmAvvio;
-    i.cambiaPassword = new TfrmCambiaPassword;
-    i.analisiCliniche = new TfrmAnalisiCliniche;
-    i.clienti = new TfrmClienti;
-    i.menuAnalisi = new TfrmMenuAnalisi;
-    i.menuRiepLavoro = new TfrmMenuRiepLavoro;
-    i.menuReferti = new TfrmMenuReferti;
-    i.referti = new TfrmReferti;
-    for (QWidget *w : std::initializer_list<QWidget *>{i.password, i.avvio, i.cambiaPassword, i.analisiCliniche, i.clienti,
-                                                       i.menuAnalisi, i.menuRiepLavoro, i.menuReferti, i.referti})
-        registra(w);
-    impostaMenuPrincipale(i.avvio);
-    collega(i);
+    dichiara<TfrmPassword>(collegaLogin);
+    dichiara<TfrmAvvio>();
+    dichiara<TfrmCambiaPassword>(collegaCambioPassword);
+    dichiara<TfrmAnalisiCliniche>();
+    dichiara<TfrmClienti>();
+    dichiara<TfrmMenuAnalisi>(collegaMenuAnalisi);
+    dichiara<TfrmMenuRiepLavoro>();
+    dichiara<TfrmMenuReferti>(collegaMenuReferti);
+    dichiara<TfrmReferti>();
+    impostaMenuPrincipale(&TfrmAvvio::staticMetaObject);
+    password();
 }
 
-void distruggi()
+void creaTutti()
 {
-    impostaMenuPrincipale(nullptr);
-    dimenticaTutti();
-    delete ist().referti;
-    delete ist().menuReferti;
-    delete ist().menuRiepLavoro;
-    delete ist().menuAnalisi;
-    delete ist().clienti;
-    delete ist().analisiCliniche;
-    delete ist().cambiaPassword;
-    delete ist().avvio;
-    delete ist().password;
+    crea();
+    costruisciTutti();
 }
 
-TfrmPassword *password() { return ist().password; }
-TfrmAvvio *avvio() { return ist().avvio; }
-TfrmCambiaPassword *cambiaPassword() { return ist().cambiaPassword; }
-TfrmAnalisiCliniche *analisiCliniche() { return ist().analisiCliniche; }
-TfrmClienti *clienti() { return ist().clienti; }
-TfrmMenuAnalisi *menuAnalisi() { return ist().menuAnalisi; }
-TfrmMenuRiepLavoro *menuRiepLavoro() { return ist().menuRiepLavoro; }
-TfrmMenuReferti *menuReferti() { return ist().menuReferti; }
-TfrmReferti *referti() { return ist().referti; }
+void distruggi() { dimenticaTutti(); }
+
+TfrmPassword *password() { return istanza<TfrmPassword>(); }
+TfrmAvvio *avvio() { return istanza<TfrmAvvio>(); }
+TfrmCambiaPassword *cambiaPassword() { return istanza<TfrmCambiaPassword>(); }
+TfrmAnalisiCliniche *analisiCliniche() { return istanza<TfrmAnalisiCliniche>(); }
+TfrmClienti *clienti() { return istanza<TfrmClienti>(); }
+TfrmMenuAnalisi *menuAnalisi() { return istanza<TfrmMenuAnalisi>(); }
+TfrmMenuRiepLavoro *menuRiepLavoro() { return istanza<TfrmMenuRiepLavoro>(); }
+TfrmMenuReferti *menuReferti() { return istanza<TfrmMenuReferti>(); }
+TfrmReferti *referti() { return istanza<TfrmReferti>(); }
 
 } // namespace Schermi

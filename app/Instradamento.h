@@ -1,8 +1,8 @@
 #pragma once
-// The program's router: the application-wide screens, created once at
-// start-up in a fixed order, and the wiring of the hand-overs between them
-// (login to main menu, sub-menus to their working screens, the password
-// change back to the login).
+// The program's router: the application-wide screens, each built the first
+// time it is needed and then kept for the whole run, and the wiring of the
+// hand-overs between them (login to main menu, sub-menus to their working
+// screens, the password change back to the login).
 class TfrmPassword;
 class TfrmAvvio;
 class TfrmCambiaPassword;
@@ -14,7 +14,8 @@ class TfrmMenuReferti;
 class TfrmReferti;
 
 namespace Schermi {
-void crea();       // application-wide instances, in the program's order
+void crea();      // declares the application-wide screens; builds the login
+void creaTutti(); // the same, then builds every screen (tests that walk them all)
 void distruggi();
 TfrmPassword *password();
 TfrmAvvio *avvio();

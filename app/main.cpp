@@ -14,9 +14,15 @@ int main(int argc, char *argv[])
         return codice;
     QApplication app(argc, argv);
     Applicazione::prepara(app);
+    // The login first: every other screen is built when first needed, and
+    // what only they use is loaded once the login is on screen.
     Schermi::crea();
-    Schermi::password()->show();
-    Inattivita::avvia(ImpostazioniSicurezza::leggi().minutiBlocco);
+    TfrmPassword *login = Schermi::password();
+    Applicazione::dopoIlPrimoDisegno(login, [&app] {
+        Applicazione::completa(app);
+        Inattivita::avvia(ImpostazioniSicurezza::leggi().minutiBlocco);
+    });
+    login->show();
     const int r = app.exec();
     Inattivita::ferma();
     Schermi::distruggi();

@@ -42,6 +42,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     Applicazione::prepara(app);
+    Applicazione::completa(app);
 
     QTemporaryDir temporanea;
     const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporanea.path();

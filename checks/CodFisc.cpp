@@ -1,10 +1,12 @@
 #include "checks/CodFisc.h"
 
+#include "checks/ConfrontoCodFisc.h"
 #include "checks/ControlloCodFisc.h"
 #include "checks/Identificativi.h"
 #include "shell/Finestre.h"
 #include "shell/Messaggi.h"
 #include "shell/RegoleCampo.h"
+#include "storage/Orologio.h"
 #include "storage/Testo.h"
 
 #include <algorithm>
@@ -25,7 +27,9 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
     lblTitolo->setBuddy(txtCodFisc);
     btnControlla = Finestre::pulsante(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     btnChiudi = Finestre::pulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    Identificativi::componi(corpo, imgLogo, lblTitolo, txtCodFisc, btnControlla, btnChiudi);
+    lblDecodifica = new QLabel(this);
+    lblDecodifica->setObjectName(QStringLiteral("lblDecodifica"));
+    Identificativi::componi(corpo, imgLogo, lblTitolo, txtCodFisc, btnControlla, btnChiudi, lblDecodifica);
 
     txtCodFisc->installEventFilter(this);
     connect(txtCodFisc, &QLineEdit::textChanged, this, &TfrmCodFisc::txtCodFiscChange);
@@ -56,6 +60,11 @@ bool TfrmCodFisc::eventFilter(QObject *o, QEvent *e)
 void TfrmCodFisc::txtCodFiscChange()
 {
     RegoleCampo::riscrivi(txtCodFisc, true, true);
+    // A code that reads well says what it encodes, to the eye and to
+    // whoever listens in the field.
+    const QString d = ConfrontoCodFisc::descrizioneCodice(txtCodFisc->text(), Orologio::oggi());
+    lblDecodifica->setText(d);
+    txtCodFisc->setAccessibleDescription(d);
 }
 
 void TfrmCodFisc::btnControllaClick()

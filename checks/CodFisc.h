@@ -17,6 +17,7 @@ public:
     QLineEdit *txtCodFisc;
     QPushButton *btnControlla;
     QPushButton *btnChiudi;
+    QLabel *lblDecodifica; // what a valid code encodes: date, sex, birthplace
 
     void txtCodFiscChange();
     void btnControllaClick();

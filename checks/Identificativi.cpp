@@ -84,7 +84,7 @@ QLineEdit *campo(QWidget *padre, const QString &nome, int lunghezza, const QStri
 }
 
 void componi(QVBoxLayout *corpo, QLabel *logo, QLabel *titolo, QLineEdit *campo,
-             QPushButton *controlla, QPushButton *chiudi)
+             QPushButton *controlla, QPushButton *chiudi, QLabel *sotto)
 {
     corpo->setContentsMargins(0, 0, 0, 14);
     corpo->setSpacing(0);
@@ -96,6 +96,13 @@ void componi(QVBoxLayout *corpo, QLabel *logo, QLabel *titolo, QLineEdit *campo,
     titolo->setFixedWidth(larghezza - 36);
     interno->addWidget(titolo);
     interno->addWidget(campo, 0, Qt::AlignHCenter);
+    if (sotto) {
+        sotto->setWordWrap(true);
+        sotto->setFixedWidth(larghezza - 36);
+        sotto->setMinimumHeight(3 * sotto->fontMetrics().height());
+        sotto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        interno->addWidget(sotto);
+    }
     auto *tasti = new QHBoxLayout;
     tasti->addStretch();
     for (QPushButton *b : {controlla, chiudi}) {

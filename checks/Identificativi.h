@@ -16,7 +16,8 @@ QLabel *titolo(QWidget *padre, const QString &testo);
 // Typing and pasting stop at lunghezza characters; a longer value set by
 // the caller is kept whole, so that the check sees it as it is.
 QLineEdit *campo(QWidget *padre, const QString &nome, int lunghezza, const QString &accessibile);
-// Lays the controls out in the dialog's body, tab order field, check, close.
+// Lays the controls out in the dialog's body, tab order field, check, close;
+// an optional line of text under the field.
 void componi(QVBoxLayout *corpo, QLabel *logo, QLabel *titolo, QLineEdit *campo,
-             QPushButton *controlla, QPushButton *chiudi);
+             QPushButton *controlla, QPushButton *chiudi, QLabel *sotto = nullptr);
 }

@@ -1,6 +1,7 @@
 #include "patients/Clienti.h"
 
 #include "checks/ApriControllo.h"
+#include "checks/CalcolaCodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
@@ -235,6 +236,16 @@ void TfrmClienti::btnPartitaIvaClick()
 {
     const QString v = Testo::trim(txtPartitaIva->text());
     Schermi::modale<TfrmPartitaIva>(this, [&](TfrmPartitaIva *d) { d->txtPartitaIva->setText(v); });
+}
+
+void TfrmClienti::btnCalcolaCodFiscClick()
+{
+    const TfrmCalcolaCodFisc::DatiScheda dati{txtPaziente->text(), txtDataNasc->text(), txtComuneNasc->text(),
+                                              txtProvNasc->currentText(), txtSesso->text()};
+    Schermi::modale<TfrmCalcolaCodFisc>(this, [&](TfrmCalcolaCodFisc *d) {
+        d->precompila(dati);
+        d->impostaDestinazione(txtCodFisc);
+    });
 }
 
 // ---- input rules ----------------------------------------------------------

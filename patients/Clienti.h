@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class SchedaCard;
+class SegnoCodFisc;
 
 class TfrmClienti : public FinestraBase
 {
@@ -77,6 +78,8 @@ public:
     QPushButton *btnEmail;
     QPushButton *btnCodFisc;
     QPushButton *btnPartitaIva;
+    QPushButton *btnCalcolaCodFisc; // computes the code from the card's data
+    SegnoCodFisc *lblVerificaCodFisc; // does the code agree with the card?
 
     void cmdNuovoClick();
     void cmdDuplicaClick();
@@ -97,6 +100,7 @@ public:
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
+    void btnCalcolaCodFiscClick();
 
     // Shows a record chosen in a list that serves the card (patient search,
     // patients to recontact): every field, the flag, the attachments and

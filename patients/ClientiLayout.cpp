@@ -1,6 +1,7 @@
 // The patient card's controls, layout and wiring.
 #include "patients/Clienti.h"
 
+#include "checks/SegnoCodFisc.h"
 #include "patients/TestiClienti.h"
 #include "shell/Evidenzia.h"
 #include "shell/FigureScheda.h"
@@ -202,6 +203,17 @@ void TfrmClienti::costruisci()
     btnEmail = piccolo(grp2, QStringLiteral("btnEmail"), Figura::Email);
     btnCodFisc = piccolo(grp3, QStringLiteral("btnCodFisc"), Figura::Controllo);
     btnPartitaIva = piccolo(grp3, QStringLiteral("btnPartitaIva"), Figura::Controllo);
+    btnCalcolaCodFisc = piccolo(grp3, QStringLiteral("btnCalcolaCodFisc"), Figura::Persona);
+    btnCalcolaCodFisc->setAccessibleName(QStringLiteral("Calcola il codice fiscale"));
+    lblVerificaCodFisc = new SegnoCodFisc(grp3, {txtCodFisc, txtDataNasc, txtComuneNasc, txtProvNasc, txtSesso});
+    // Beside the code: the mark, the check and the computing buttons.
+    auto *accantoCodFisc = new QWidget(grp3);
+    auto *accanto = new QHBoxLayout(accantoCodFisc);
+    accanto->setContentsMargins(0, 0, 0, 0);
+    accanto->setSpacing(2);
+    accanto->addWidget(lblVerificaCodFisc);
+    accanto->addWidget(btnCodFisc);
+    accanto->addWidget(btnCalcolaCodFisc);
 
     // Rows share out the free height evenly.
     auto aggiungi = [](QVBoxLayout *c, auto *elemento) {
@@ -232,7 +244,7 @@ void TfrmClienti::costruisci()
     aggiungi(c2, riga({{blocco(grp2, QStringLiteral("Fax:"), txtFax), 1},
                         {blocco(grp2, QStringLiteral("E-mail:"), txtEmail, btnEmail), 2}}));
     // Section 3: identifiers.
-    aggiungi(c3, riga({{blocco(grp3, QStringLiteral("Codice fiscale:"), txtCodFisc, btnCodFisc), 3},
+    aggiungi(c3, riga({{blocco(grp3, QStringLiteral("Codice fiscale:"), txtCodFisc, accantoCodFisc), 3},
                         {blocco(grp3, QStringLiteral("Tessera sanitaria n."), txtTessera), 3}}));
     aggiungi(c3, riga({{blocco(grp3, QStringLiteral("Gruppo sanguigno:"), txtGruppo), 0},
                         {blocco(grp3, QStringLiteral("Partita IVA:"), txtPartitaIva, btnPartitaIva), 2},
@@ -348,7 +360,7 @@ void TfrmClienti::costruisci()
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
              cmdNuovo, cmdDuplica, cmdSalva, cmdFile, cmdCartella, cmdTrova, cmdStampa, cmdPDF, cmdRicontatta,
              cmdStoria, cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, btnEmail,
-             btnCodFisc, btnPartitaIva, chkRicontatta})
+             btnCodFisc, btnPartitaIva, btnCalcolaCodFisc, chkRicontatta})
         PannelloInfo::suggerimento(b, panInfo, TestiClienti::suggerimento(b->objectName()));
     for (QWidget *w : {static_cast<QWidget *>(this), panContainer, static_cast<QWidget *>(grp1),
                        static_cast<QWidget *>(grp2), static_cast<QWidget *>(grp3), static_cast<QWidget *>(grp4),
@@ -417,6 +429,7 @@ void TfrmClienti::collega()
     connect(btnEmail, &QPushButton::clicked, this, &TfrmClienti::btnEmailClick);
     connect(btnCodFisc, &QPushButton::clicked, this, &TfrmClienti::btnCodFiscClick);
     connect(btnPartitaIva, &QPushButton::clicked, this, &TfrmClienti::btnPartitaIvaClick);
+    connect(btnCalcolaCodFisc, &QPushButton::clicked, this, &TfrmClienti::btnCalcolaCodFiscClick);
 
     // Keyboard shortcuts, also shown in the buttons' tooltips.
     SchedaCard::scorciatoia(cmdNuovo, QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -429,7 +442,9 @@ void TfrmClienti::collega()
     SchedaCard::scorciatoia(cmdAvanti, QKeySequence(Qt::ALT | Qt::Key_PageDown));
     SchedaCard::scorciatoia(cmdUltimo, QKeySequence(Qt::ALT | Qt::Key_End));
     SchedaCard::scorciatoia(cmdGuida, QKeySequence(Qt::Key_F1));
-    // The history's hint names its shortcut already.
+    // Their hints already name the keys.
+    SchedaCard::scorciatoia(btnCalcolaCodFisc, QKeySequence(Qt::CTRL | Qt::Key_K));
+    btnCalcolaCodFisc->setToolTip(TestiClienti::suggerimento(btnCalcolaCodFisc->objectName()));
     SchedaCard::scorciatoia(cmdStoria, QKeySequence(Qt::CTRL | Qt::Key_H));
     cmdStoria->setToolTip(TestiClienti::suggerimento(cmdStoria->objectName()));
 }

@@ -3,7 +3,9 @@
 #include "storage/Cp1252.h"
 #include "storage/Testo.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace SchedaPaziente {
 
@@ -103,11 +105,39 @@ QString rigaRisultato(const QString &paziente, const QString &recapito, const QS
     return r;
 }
 
+namespace {
+// Writes the field's significant bytes, decoded, padded with blanks or cut
+// to the width.
+char16_t *colonnaIn(char16_t *w, QByteArrayView campo, int larghezza)
+{
+    const qsizetype n = std::min<qsizetype>(campo.size(), larghezza);
+    Cp1252::decodificaIn(campo.first(n), w);
+    std::fill(w + n, w + larghezza, u' ');
+    return w + larghezza;
+}
+
+char16_t *testoIn(char16_t *w, std::u16string_view s) { return std::copy(s.begin(), s.end(), w); }
+} // namespace
+
+// The same line built straight from the record's bytes: every search lists
+// it for each patient, so it allocates only the line itself. Trimming the
+// bytes is trimming the characters (the characters up to the blank are the
+// bytes up to 32 in this code page).
 QString rigaRisultato(const char *record)
 {
-    return rigaRisultato(leggi(record, TSchedaPaziente::Paziente), leggi(record, TSchedaPaziente::Recapito),
-                         leggi(record, TSchedaPaziente::CodFisc), leggi(record, TSchedaPaziente::Tessera),
-                         leggi(record, TSchedaPaziente::Note));
+    const QByteArrayView note = significativi(record, TSchedaPaziente::Note);
+    QString r(26 + 7 + 15 + 6 + 16 + 13 + 25 + 2 + note.size(), Qt::Uninitialized);
+    char16_t *w = reinterpret_cast<char16_t *>(r.data());
+    w = colonnaIn(w, significativi(record, TSchedaPaziente::Paziente), 26);
+    w = testoIn(w, u"  Tel. ");
+    w = colonnaIn(w, significativi(record, TSchedaPaziente::Recapito), 15);
+    w = testoIn(w, u"  CF: ");
+    w = colonnaIn(w, significativi(record, TSchedaPaziente::CodFisc), 16);
+    w = testoIn(w, u"  Tessera n. ");
+    w = colonnaIn(w, significativi(record, TSchedaPaziente::Tessera), 25);
+    w = testoIn(w, u"  ");
+    Cp1252::decodificaIn(note, w);
+    return r;
 }
 
 Ricerca::Ricerca(const std::array<QString, NumeroCriteri> &caselle)

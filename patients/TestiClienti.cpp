@@ -86,6 +86,8 @@ QString suggerimento(const QString &controllo)
         {QStringLiteral("btnEmail"), QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
         {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
         {QStringLiteral("btnPartitaIva"), QStringLiteral("Controlla il numero di partita IVA.")},
+        {QStringLiteral("btnCalcolaCodFisc"),
+         QStringLiteral("Calcola il codice fiscale dai dati anagrafici del paziente (Ctrl+K).")},
         {QStringLiteral("chkRicontatta"),
          QStringLiteral("Annota che il paziente \u00E8 da ricontattare per questioni in sospeso.")},
     };

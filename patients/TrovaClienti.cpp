@@ -66,6 +66,7 @@ void TfrmTrovaClienti::btnCercaClick()
         TArchivio a;
         a.Apri(archivio(), P::Dimensione);
         lstRecords->svuota();
+        righe.reserve(a.Conta());
         a.LeggiTutti([&](int, const char *record) {
             if (ricerca.corrisponde(record))
                 righe << SchedaPaziente::rigaRisultato(record);

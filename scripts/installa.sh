@@ -22,7 +22,8 @@ case "$CARTELLA" in
 esac
 
 if [ "${MORVANTI_SENZA_COMPILARE:-}" != 1 ]; then
-  bash scripts/prepara.sh "$BUILD"
+  # Only the program: the tests and benchmarks are built by scripts/prova.sh.
+  bash scripts/prepara.sh "$BUILD" programma
 fi
 
 mkdir -p -- "$CARTELLA"

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 // The program's own translations, embedded as a resource.
 static void risorseTraduzioni() { Q_INIT_RESOURCE(traduzioni); }
@@ -19,6 +21,22 @@ void prepara(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
     Formati::applica();
 
+    // The fonts the designs name, resolved to metric-compatible free fonts.
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPointSize(10);
+    QApplication::setFont(base);
+}
+
+void completa(QApplication &app)
+{
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
     // Qt's own dialogs and buttons in Italian.
     for (const char *nome : {"qtbase_it", "qt_it"}) {
         auto *t = new QTranslator(&app);
@@ -35,15 +53,33 @@ void prepara(QApplication &app)
         QCoreApplication::installTranslator(nostra);
     else
         delete nostra;
+}
 
-    // The fonts the designs name, resolved to metric-compatible free fonts.
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPointSize(10);
-    QApplication::setFont(base);
+void dopoIlPrimoDisegno(QWidget *finestra, std::function<void()> passo)
+{
+    // Watches the window until its first paint; the step runs once that
+    // paint has reached the screen.
+    class Osservatore : public QObject
+    {
+    public:
+        Osservatore(QWidget *w, std::function<void()> p) : QObject(w), m_passo(std::move(p))
+        {
+            w->installEventFilter(this);
+        }
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                o->removeEventFilter(this);
+                QTimer::singleShot(0, o, std::move(m_passo));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_passo;
+    };
+    new Osservatore(finestra, std::move(passo));
 }
 
 } // namespace Applicazione

@@ -1,7 +1,12 @@
 #include "shell/Messaggi.h"
 
+#include "storage/Archivio.h"
+#include "storage/NavigazioneScheda.h"
+
 #include <QApplication>
 #include <QMessageBox>
+
+#include <exception>
 
 namespace {
 struct Stato {
@@ -13,6 +18,22 @@ Stato &stato()
 {
     static Stato s;
     return s;
+}
+
+// The line under a box shown while a failure is being handled: only a lock
+// not granted has one.
+QString dettaglio()
+{
+    const std::exception_ptr e = std::current_exception();
+    if (!e)
+        return {};
+    try {
+        std::rethrow_exception(e);
+    } catch (const ErroreBlocco &) {
+        return NavigazioneScheda::testoAltraPostazione;
+    } catch (...) {
+    }
+    return {};
 }
 } // namespace
 
@@ -32,8 +53,9 @@ QStringList pulsanti(Tipo tipo)
 
 bool mostra(QWidget *padre, Tipo tipo, const QString &testo)
 {
+    const QString sotto = dettaglio();
     if (stato().registra) {
-        stato().registro.append({tipo, testo, pulsanti(tipo)});
+        stato().registro.append({tipo, testo, pulsanti(tipo), sotto});
         if (tipo != Tipo::Domanda)
             return false;
         return stato().risposte.isEmpty() ? true : stato().risposte.takeFirst();
@@ -42,6 +64,8 @@ bool mostra(QWidget *padre, Tipo tipo, const QString &testo)
     box.setWindowTitle(QStringLiteral(" Morvanti 3.0"));
     box.setText(testo);
     box.setTextFormat(Qt::PlainText);
+    if (!sotto.isEmpty())
+        box.setInformativeText(sotto);
     switch (tipo) {
     case Tipo::Avviso:
         box.setIcon(QMessageBox::Warning);

@@ -1,6 +1,10 @@
 #pragma once
 // Every message box of the program is shown here. Five kinds, each with
 // fixed buttons; the program sets only kind, buttons and text.
+//
+// A box shown while the program handles an archive lock that was not
+// granted (ErroreBlocco) keeps its own text as it is and says, in a second
+// line under it, that another workstation may be holding the archive.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +36,7 @@ struct Voce {
     Tipo tipo;
     QString testo;
     QStringList pulsanti; // e.g. {"OK", "Cancel"}
+    QString dettaglio;    // the line under the text, if any
 };
 void registra(bool attivo);
 void prossimaRisposta(bool si);

@@ -8,10 +8,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+#include <vector>
+
 namespace {
+struct Dichiarato {
+    const QMetaObject *classe;
+    Schermi::Fabbrica fabbrica;
+};
 struct Stato {
-    QPointer<QWidget> menu;
+    const QMetaObject *menu = nullptr;
+    std::vector<Dichiarato> dichiarati;
     QList<QPointer<QWidget>> schermi;
+    QList<QPointer<QWidget>> costruiti; // by a declaration, owned here
     bool terminato = false;
 };
 Stato &stato()
@@ -25,12 +34,63 @@ namespace Schermi {
 
 void riparti() { stato().terminato = false; }
 
+void dichiara(const QMetaObject *classe, Fabbrica fabbrica)
+{
+    for (Dichiarato &d : stato().dichiarati)
+        if (d.classe == classe) {
+            d.fabbrica = std::move(fabbrica);
+            return;
+        }
+    stato().dichiarati.push_back({classe, std::move(fabbrica)});
+}
+
+void costruisciTutti()
+{
+    for (size_t i = 0; i < stato().dichiarati.size(); ++i)
+        istanza(stato().dichiarati[i].classe);
+}
+
 void registra(QWidget *schermo) { stato().schermi.append(schermo); }
-void dimenticaTutti() { stato().schermi.clear(); }
+
+void dimenticaTutti()
+{
+    Stato &s = stato();
+    s.menu = nullptr;
+    s.dichiarati.clear();
+    s.schermi.clear();
+    const QList<QPointer<QWidget>> costruiti = std::exchange(s.costruiti, {});
+    for (auto i = costruiti.crbegin(); i != costruiti.crend(); ++i)
+        delete i->data();
+}
+
 const QList<QPointer<QWidget>> &registrati() { return stato().schermi; }
 
-void impostaMenuPrincipale(QWidget *menu) { stato().menu = menu; }
-QWidget *menuPrincipale() { return stato().menu; }
+QWidget *costruito(const QMetaObject *classe)
+{
+    for (const QPointer<QWidget> &w : stato().schermi)
+        if (w && classe->cast(w.data()))
+            return w.data();
+    return nullptr;
+}
+
+QWidget *istanza(const QMetaObject *classe)
+{
+    if (QWidget *w = costruito(classe))
+        return w;
+    for (const Dichiarato &d : stato().dichiarati)
+        if (d.classe == classe) {
+            const Fabbrica fabbrica = d.fabbrica; // the table may grow while it builds
+            QWidget *w = fabbrica();
+            stato().costruiti.append(w);
+            registra(w);
+            return w;
+        }
+    return nullptr;
+}
+
+void impostaMenuPrincipale(const QMetaObject *classe) { stato().menu = classe; }
+QWidget *menuPrincipale() { return stato().menu ? istanza(stato().menu) : nullptr; }
+QWidget *menuPrincipaleCostruito() { return stato().menu ? costruito(stato().menu) : nullptr; }
 
 void passa(QWidget *mostra, QWidget *nascondi)
 {

@@ -1,5 +1,6 @@
 #include "sicurezza/CopiaSicurezza.h"
 
+#include "storage/Blocco.h"
 #include "storage/Orologio.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -111,13 +111,11 @@ struct Lettura
 int apriBloccato(const Voce &v)
 {
     const int fd = ::open(v.locale.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 && v.archivio) {
-        while (::flock(fd, LOCK_SH) != 0) {
-            if (errno != EINTR) {
-                ::close(fd);
-                return -1;
-            }
-        }
+    if (fd >= 0 && v.archivio && Blocco::prendi(fd, Blocco::Tipo::Condiviso) != Blocco::Esito::Preso) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return -1;
     }
     return fd;
 }
@@ -125,7 +123,7 @@ int apriBloccato(const Voce &v)
 void chiudi(int &fd)
 {
     if (fd >= 0) {
-        ::flock(fd, LOCK_UN);
+        Blocco::lascia(fd);
         ::close(fd);
         fd = -1;
     }

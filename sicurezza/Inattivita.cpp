@@ -32,7 +32,7 @@ public:
             qApp->installEventFilter(this);
         }
         // Started after the login already gave way to the main menu.
-        QWidget *menu = Schermi::menuPrincipale();
+        QWidget *menu = Schermi::menuPrincipaleCostruito();
         m_armato = m_armato || (menu && menu->isVisible());
         m_ultimo = ora();
         m_timer.start(m_intervallo);
@@ -90,7 +90,7 @@ protected:
             break;
         case QEvent::Show:
             // The lock guards the work behind the login, never the login itself.
-            if (!m_armato && o->isWidgetType() && o == Schermi::menuPrincipale())
+            if (!m_armato && o->isWidgetType() && o == Schermi::menuPrincipaleCostruito())
                 m_armato = true;
             break;
         default:

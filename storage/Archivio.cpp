@@ -1,5 +1,6 @@
 #include "storage/Archivio.h"
 
+#include "storage/Blocco.h"
 #include "storage/Disco.h"
 
 #include <QFile>
@@ -10,16 +11,18 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 TArchivio::Passo crashSimulato = TArchivio::Passo::Nessuno;
+TArchivio::Passo sospensione = TArchivio::Passo::Nessuno;
+std::function<void()> sospeso;
 bool solaLetturaSimulata = false;
 std::atomic<int> guastoLetturaDa{-1}; // read by the reading-ahead thread too
 
@@ -129,9 +132,23 @@ bool crashA(TArchivio::Passo passo)
     crashSimulato = TArchivio::Passo::Nessuno;
     return true;
 }
+
+// The same for a pause: the function to call, once.
+std::function<void()> sospendiQui(TArchivio::Passo passo)
+{
+    if (sospensione != passo)
+        return {};
+    sospensione = TArchivio::Passo::Nessuno;
+    return std::exchange(sospeso, {});
+}
 } // namespace
 
 void TArchivio::simulaCrash(Passo passo) { crashSimulato = passo; }
+void TArchivio::sospendiA(Passo passo, std::function<void()> f)
+{
+    sospensione = passo;
+    sospeso = std::move(f);
+}
 void TArchivio::simulaSolaLettura(bool attivo) { solaLetturaSimulata = attivo; }
 void TArchivio::simulaGuastoLettura(int da) { guastoLetturaDa = da; }
 
@@ -141,6 +158,15 @@ TArchivio::~TArchivio()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+void TArchivio::bloccoScaduto() const
+{
+    throw ErroreBlocco(QStringLiteral("blocco di %1 non concesso in %2 ms: un'altra postazione potrebbe "
+                                      "tenere occupato l'archivio")
+                           .arg(m_percorso)
+                           .arg(::Blocco::attesa())
+                           .toStdString());
 }
 
 void TArchivio::errore(const char *cosa) const
@@ -162,6 +188,9 @@ void TArchivio::Apri(const QString &percorso, int dimensione)
     m_soloLettura = false;
     m_indiceRipristino = -1;
     m_recordRipristino.clear();
+    m_letture = 0;
+    m_esclusivo = false;
+    m_affitto = false;
     m_buffer = QByteArray(dimensione, '\0');
     const QByteArray nome = QFile::encodeName(percorso);
     bool creato = false;
@@ -216,50 +245,152 @@ void TArchivio::Apri(const QString &percorso, int dimensione)
 
 void TArchivio::blocca()
 {
-    while (::flock(m_fd, LOCK_EX) != 0)
-        if (errno != EINTR)
-            errore("blocco");
+    lasciaAffitto();
+    std::lock_guard l(m_mutexBlocco);
+    switch (::Blocco::prendi(m_fd, ::Blocco::Tipo::Esclusivo)) {
+    case ::Blocco::Esito::Preso:
+        m_esclusivo = true;
+        return;
+    case ::Blocco::Esito::Scaduto:
+        bloccoScaduto();
+    case ::Blocco::Esito::Errore:
+        errore("blocco");
+    }
 }
 
-void TArchivio::sblocca() { ::flock(m_fd, LOCK_UN); }
+void TArchivio::sblocca()
+{
+    std::lock_guard l(m_mutexBlocco);
+    ::Blocco::lascia(m_fd);
+    m_esclusivo = false;
+}
+
+void TArchivio::prendiCondiviso()
+{
+    switch (::Blocco::prendi(m_fd, ::Blocco::Tipo::Condiviso)) {
+    case ::Blocco::Esito::Preso:
+        return;
+    case ::Blocco::Esito::Scaduto:
+        bloccoScaduto();
+    case ::Blocco::Esito::Errore:
+        // A file system without locks is read as it is, as it always was;
+        // only writes insist on the lock.
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
+            return;
+        errore("blocco");
+    }
+}
+
+bool TArchivio::entraLettura()
+{
+    std::lock_guard l(m_mutexBlocco);
+    if (m_esclusivo)
+        return false;
+    if (m_letture > 0) {
+        ++m_letture;
+        return true;
+    }
+    prendiCondiviso();
+    // Journals are written and removed only under the exclusive lock: one
+    // seen now was left by a save that died halfway, and its record may be
+    // torn. It is put back before anything is read.
+    struct stat st {};
+    if (::stat(QFile::encodeName(giornale(m_percorso)).constData(), &st) == 0) {
+        if (m_soloLettura) {
+            try {
+                ripristinaSottoBlocco();
+            } catch (...) {
+                ::Blocco::lascia(m_fd);
+                throw;
+            }
+            m_letture = 1;
+            return true;
+        }
+        ::Blocco::lascia(m_fd);
+        switch (::Blocco::prendi(m_fd, ::Blocco::Tipo::Esclusivo)) {
+        case ::Blocco::Esito::Preso:
+            break;
+        case ::Blocco::Esito::Scaduto:
+            bloccoScaduto();
+        case ::Blocco::Esito::Errore:
+            errore("blocco");
+        }
+        try {
+            ripristinaSottoBlocco();
+        } catch (...) {
+            ::Blocco::lascia(m_fd);
+            throw;
+        }
+        // Let go before the shared lock is taken again: a writer waiting
+        // with the pending byte must not wait for us while we wait for it.
+        ::Blocco::lascia(m_fd);
+        prendiCondiviso();
+    }
+    m_letture = 1;
+    return true;
+}
+
+void TArchivio::esciLettura(bool contata)
+{
+    if (!contata)
+        return;
+    std::lock_guard l(m_mutexBlocco);
+    if (--m_letture == 0)
+        ::Blocco::lascia(m_fd);
+}
+
+void TArchivio::lasciaAffitto()
+{
+    if (!m_affitto)
+        return;
+    m_affitto = false;
+    esciLettura(true);
+}
 
 void TArchivio::ripristina()
 {
-    const QByteArray nome = QFile::encodeName(giornale(m_percorso));
     struct stat st {};
-    if (::stat(nome.constData(), &st) != 0)
+    if (::stat(QFile::encodeName(giornale(m_percorso)).constData(), &st) != 0)
         return; // the usual case: no save was interrupted
     // A journal is written and removed only under the lock, so once we hold
-    // it nobody is halfway through a save.
-    blocca();
+    // it nobody is halfway through a save. A read-only archive cannot be
+    // repaired, and its journal is only read: the shared lock is enough.
+    if (m_soloLettura) {
+        prendiCondiviso();
+    } else {
+        blocca();
+    }
     try {
-        QByteArray dati;
-        if (!leggiTutto(nome, &dati, testata + m_dimensione + coda)) {
-            sblocca();
-            return; // removed meanwhile by whoever held the lock
-        }
-        int indice = -1;
-        QByteArray vecchio;
-        if (leggiGiornale(dati, m_dimensione, &indice, &vecchio) && indice < Conta()) {
-            if (m_soloLettura) {
-                m_indiceRipristino = indice;
-                m_recordRipristino = vecchio;
-                sblocca();
-                return;
-            }
-            if (!scriviTutto(m_fd, vecchio.constData(), m_dimensione, qint64(indice) * m_dimensione)
-                || !Disco::sincronizza(m_fd))
-                errore("ripristino");
-        }
-        // Put back, or cut short before the record was touched: either way
-        // the journal has done its work.
-        if (::unlink(nome.constData()) == 0)
-            Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso));
-        sblocca();
+        ripristinaSottoBlocco();
     } catch (...) {
         sblocca();
         throw;
     }
+    sblocca();
+}
+
+void TArchivio::ripristinaSottoBlocco()
+{
+    const QByteArray nome = QFile::encodeName(giornale(m_percorso));
+    QByteArray dati;
+    if (!leggiTutto(nome, &dati, testata + m_dimensione + coda))
+        return; // removed meanwhile by whoever held the lock
+    int indice = -1;
+    QByteArray vecchio;
+    if (leggiGiornale(dati, m_dimensione, &indice, &vecchio) && indice < Conta()) {
+        if (m_soloLettura) {
+            m_indiceRipristino = indice;
+            m_recordRipristino = vecchio;
+            return;
+        }
+        if (!scriviTutto(m_fd, vecchio.constData(), m_dimensione, qint64(indice) * m_dimensione)
+            || !Disco::sincronizza(m_fd))
+            errore("ripristino");
+    }
+    // Put back, or cut short before the record was touched: either way
+    // the journal has done its work.
+    if (::unlink(nome.constData()) == 0)
+        Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso));
 }
 
 int TArchivio::Conta() const
@@ -374,13 +505,35 @@ void TArchivio::LetturaAvanti::rilascia()
 
 void TArchivio::leggiBlocco(int primo, int quanti, char *dest)
 {
-    leggiA(qint64(primo) * m_dimensione, qint64(quanti) * m_dimensione, dest);
+    if (m_fd < 0)
+        throw ErroreArchivio("archivio non aperto");
+    const bool contata = entraLettura();
+    try {
+        leggiA(qint64(primo) * m_dimensione, qint64(quanti) * m_dimensione, dest);
+    } catch (...) {
+        esciLettura(contata);
+        throw;
+    }
+    esciLettura(contata);
 }
 
 void TArchivio::LeggiParte(int i, int da, int quanti, char *dest)
 {
     if (i < 0 || da < 0 || quanti < 0 || da + quanti > m_dimensione)
         throw ErroreArchivio("parte di record fuori dal record");
+    if (m_fd < 0)
+        throw ErroreArchivio("archivio non aperto");
+    // The parts of one record are read under one hold of the shared lock,
+    // so they belong to one version of it; the lock is let go between two
+    // records once it has been held for a few milliseconds.
+    const auto adesso = std::chrono::steady_clock::now();
+    if (m_affitto && i != m_affittoIndice && adesso - m_affittoInizio > std::chrono::milliseconds(20))
+        lasciaAffitto();
+    if (!m_affitto && !m_esclusivo) {
+        m_affitto = entraLettura();
+        m_affittoInizio = adesso;
+    }
+    m_affittoIndice = i;
     leggiA(qint64(i) * m_dimensione + da, quanti, dest);
 }
 
@@ -493,10 +646,16 @@ int TArchivio::sovrascrivi(int i)
         }
         if (crashA(Passo::GiornaleScritto))
             throw SimulazioneCrash{};
+        if (const auto f = sospendiQui(Passo::GiornaleScritto))
+            f();
         // 2. The new record over the old one.
         if (crashA(Passo::RecordParziale)) {
             scriviA(qint64(i) * m_dimensione, m_buffer.constData(), m_dimensione / 2);
             throw SimulazioneCrash{};
+        }
+        if (const auto f = sospendiQui(Passo::RecordParziale)) {
+            scriviA(qint64(i) * m_dimensione, m_buffer.constData(), m_dimensione / 2);
+            f();
         }
         const bool scritto = scriviTutto(m_fd, m_buffer.constData(), m_dimensione, qint64(i) * m_dimensione)
                              && Disco::sincronizza(m_fd);
@@ -547,6 +706,7 @@ int TArchivio::Scrivi(int i)
 void TArchivio::Chiudi()
 {
     if (m_fd >= 0) {
+        lasciaAffitto();
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0)

@@ -8,15 +8,35 @@
 // then the journal is removed. The next Apri finds a journal left by a crash
 // and puts the old record back, so a record always holds exactly its old or
 // its new bytes. The archive's own bytes never change form.
+//
+// Copies of the program on other computers may share the archive through a
+// network share. Every write holds the exclusive lock (storage/Blocco), and
+// every read of records holds the shared lock for the length of that read
+// (one block, one record, or a few milliseconds of LeggiParte calls), so a
+// reader sees a save over a record whole or not at all and never waits long.
+// A journal found under the lock belongs to a save that died halfway: it is
+// put back before the records are read. A lock not granted within a few
+// seconds is ErroreBlocco, never a hang.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 class ErroreArchivio : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The archive's lock was not granted in time: another copy of the program,
+// probably on another workstation, holds it (or the share went away).
+class ErroreBlocco : public ErroreArchivio
+{
+public:
+    using ErroreArchivio::ErroreArchivio;
 };
 
 class TArchivio
@@ -88,6 +108,10 @@ public:
     };
     struct SimulazioneCrash {};
     static void simulaCrash(Passo passo);
+    // The next save over an existing record stops at the given step (with
+    // RecordParziale, after half the new record is written), still holding
+    // the lock, calls f, and then goes on to the end.
+    static void sospendiA(Passo passo, std::function<void()> f);
     // Opening for writing is refused as for a read-only file.
     static void simulaSolaLettura(bool attivo);
     // Every read that reaches record da or beyond fails with an
@@ -121,9 +145,17 @@ private:
     void scriviA(qint64 posizione, const char *dati, qint64 quanti);
     int sovrascrivi(int i);
     void ripristina();
+    void ripristinaSottoBlocco();
     void blocca();
     void sblocca();
+    void prendiCondiviso();
+    // The shared lock around one read; false when this archive already
+    // holds the exclusive one (a write reading the old record).
+    bool entraLettura();
+    void esciLettura(bool contata);
+    void lasciaAffitto();
     [[noreturn]] void errore(const char *cosa) const;
+    [[noreturn]] void bloccoScaduto() const;
 
     QString m_percorso;
     int m_fd = -1;
@@ -135,4 +167,15 @@ private:
     // that reads stand in for, since it cannot be put back in the file.
     int m_indiceRipristino = -1;
     QByteArray m_recordRipristino;
+    // The locks this archive holds: reads in progress under the shared
+    // lock (the reading ahead runs on a second thread), or the exclusive
+    // lock of a write.
+    std::mutex m_mutexBlocco;
+    int m_letture = 0;
+    bool m_esclusivo = false;
+    // LeggiParte keeps the shared lock across its calls for a few
+    // milliseconds, releasing it only between two records.
+    bool m_affitto = false;
+    int m_affittoIndice = -1;
+    std::chrono::steady_clock::time_point m_affittoInizio;
 };

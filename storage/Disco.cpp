@@ -11,6 +11,19 @@
 namespace {
 std::atomic<int> guasto{0};
 std::atomic<int> conteggio{0};
+std::function<void(const QString &)> osservatore;
+
+void notifica(int fd, const QString &cartella)
+{
+    if (!osservatore)
+        return;
+    if (fd < 0) {
+        osservatore(cartella);
+        return;
+    }
+    const QString collegamento = QStringLiteral("/proc/self/fd/") + QString::number(fd);
+    osservatore(QFileInfo(collegamento).symLinkTarget());
+}
 
 // True when this flush is the one a test asked to fail.
 bool fallisce()
@@ -31,6 +44,7 @@ namespace Disco {
 
 bool sincronizza(int fd)
 {
+    notifica(fd, {});
     if (fallisce())
         return false;
     while (::fsync(fd) != 0)
@@ -41,6 +55,7 @@ bool sincronizza(int fd)
 
 bool sincronizzaCartella(const QString &cartella)
 {
+    notifica(-1, cartella);
     if (fallisce())
         return false;
     const QByteArray nome = QFile::encodeName(cartella.isEmpty() ? QStringLiteral(".") : cartella);
@@ -65,5 +80,6 @@ QString cartellaDi(const QString &percorso) { return QFileInfo(percorso).absolut
 
 void guastoSincronizzazione(int n) { guasto = n; }
 int sincronizzazioni() { return conteggio; }
+void osserva(std::function<void(const QString &)> f) { osservatore = std::move(f); }
 
 } // namespace Disco

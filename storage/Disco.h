@@ -4,6 +4,8 @@
 // failed.
 #include <QString>
 
+#include <functional>
+
 namespace Disco {
 // Flushes an open file's data to the disk; false on failure (errno set).
 bool sincronizza(int fd);
@@ -18,4 +20,8 @@ QString cartellaDi(const QString &percorso);
 void guastoSincronizzazione(int n);
 // Number of flushes made since the start, for tests.
 int sincronizzazioni();
+// Test seam: called before each flush with the path of the file or folder
+// being flushed, so a test can see the order of the flushes and what the
+// files hold at each; an empty function turns it off.
+void osserva(std::function<void(const QString &percorso)> osservatore);
 }

@@ -1,12 +1,12 @@
 #include "storage/FileSicuro.h"
 
+#include "storage/Blocco.h"
 #include "storage/Disco.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +18,28 @@ bool &guasto()
 }
 
 QByteArray nomeFile(const QString &p) { return QFile::encodeName(p); }
+
+// A file whose permission bits say that we may not write it (the user made
+// it read-only) is never replaced, although a rename over it would go
+// through. Read from the mode, the rule holds for root too, who counts as
+// the owner.
+bool protetto(const QByteArray &nome)
+{
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const uid_t io = ::geteuid();
+    if (io == 0 || io == st.st_uid)
+        return !(st.st_mode & S_IWUSR);
+    if (::getegid() == st.st_gid)
+        return !(st.st_mode & S_IWGRP);
+    gid_t gruppi[256];
+    const int n = ::getgroups(256, gruppi);
+    for (int i = 0; i < n; ++i)
+        if (gruppi[i] == st.st_gid)
+            return !(st.st_mode & S_IWGRP);
+    return !(st.st_mode & S_IWOTH);
+}
 } // namespace
 
 void FileSicuro::guastoProssimaConferma(bool attivo) { guasto() = attivo; }
@@ -39,6 +61,10 @@ bool FileSicuro::apri()
 {
     if (m_fd >= 0)
         return true;
+    if (protetto(nomeFile(m_percorso))) {
+        errno = EACCES;
+        return false;
+    }
     const QByteArray nome = nomeFile(m_temporaneo);
     // Whoever holds the lock on the temporary file owns it. A file we
     // waited for may have been renamed into place or removed meanwhile:
@@ -50,11 +76,11 @@ bool FileSicuro::apri()
                 continue;
             return false;
         }
-        while (::flock(fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                ::close(fd);
-                return false;
-            }
+        if (Blocco::prendi(fd, Blocco::Tipo::Esclusivo) != Blocco::Esito::Preso) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            return false;
         }
         struct stat aperto {}, sulDisco {};
         if (::fstat(fd, &aperto) == 0 && ::stat(nome.constData(), &sulDisco) == 0
@@ -91,15 +117,24 @@ bool FileSicuro::conferma()
         return false;
     }
     m_file.close();
+    // The target may have been made read-only since apri().
+    if (protetto(nomeFile(m_percorso))) {
+        annulla();
+        errno = EACCES;
+        return false;
+    }
     if (::rename(nomeFile(m_temporaneo).constData(), nomeFile(m_percorso).constData()) != 0) {
         annulla();
         return false;
     }
-    // The rename is the moment the new content takes the old one's place;
-    // until the folder is flushed a power cut could undo it.
-    const bool ok = Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso));
+    // The rename is the moment the new content takes the old one's place:
+    // from here the write has succeeded, and the file holds the new content
+    // whatever the flush of the folder says. A flush that fails only leaves
+    // the rename open to a power cut, which would bring back the old file,
+    // whole.
+    Disco::sincronizzaCartella(Disco::cartellaDi(m_percorso));
     chiudi();
-    return ok;
+    return true;
 }
 
 void FileSicuro::annulla()

@@ -8,7 +8,14 @@
 // The temporary file has one fixed name per target (see temporaneo()); a
 // rewrite interrupted by a crash leaves at most that one file, which the
 // next rewrite of the same target takes over. Two programs rewriting the
-// same target at once take turns on it.
+// same target at once, on one computer or on two sharing the folder, take
+// turns on it through the lock of the temporary file (storage/Blocco); a
+// turn not granted in a few seconds is a failed rewrite.
+//
+// A target whose permission bits make it read-only for us (root counts as
+// its owner) is never replaced: the rewrite fails and the old file stays.
+// Once the rename has gone through the rewrite has succeeded, even if the
+// folder cannot be flushed afterwards.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -21,9 +28,9 @@ public:
     FileSicuro(const FileSicuro &) = delete;
     FileSicuro &operator=(const FileSicuro &) = delete;
 
-    bool apri();                          // false when the temporary cannot be created
+    bool apri();                          // false when the temporary cannot be created or the target is read-only
     bool scrivi(QByteArrayView byte);     // false on a write error
-    bool conferma();                      // flush, sync, rename, sync folder; false on failure
+    bool conferma();                      // flush, sync, rename, sync folder; false unless renamed
     void annulla();                       // drop the temporary, keep the old file
     QIODevice &dispositivo() { return m_file; }
 

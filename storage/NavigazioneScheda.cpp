@@ -18,6 +18,9 @@ const QString testoDuplicata = QStringLiteral(
 const QString testoErroreArchivio = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
     "privilegi di scrittura nella cartella di installazione del programma.");
+const QString testoAltraPostazione = QStringLiteral(
+    "Un'altra postazione che condivide la cartella dei dati potrebbe tenere occupato l'archivio: "
+    "riprovare tra qualche istante.");
 
 int posizione(const QString &etichetta)
 {

@@ -40,5 +40,8 @@ extern const QString testoModificata;
 extern const QString testoDuplicaVietata;
 extern const QString testoDuplicata;
 extern const QString testoErroreArchivio;
+// Shown under an error's fixed text when the archive's lock was not granted
+// (ErroreBlocco).
+extern const QString testoAltraPostazione;
 
 } // namespace NavigazioneScheda

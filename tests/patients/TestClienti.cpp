@@ -14,6 +14,7 @@
 #include "shell/OpenURL.h"
 #include "app/Instradamento.h"
 #include "shell/Schermi.h"
+#include "storage/Blocco.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace FixturePazienti;
 using Messaggi::Tipo;
@@ -79,6 +83,7 @@ private slots:
     void ottavoRecord();
     void duplica();
     void erroreDiAccesso();
+    void archivioOccupatoAltrove();
     void regoleDiInput();
     void testoInseritoFiltrato_data();
     void testoInseritoFiltrato();
@@ -432,6 +437,7 @@ void TestClienti::erroreDiAccesso()
     for (const auto &v : Messaggi::registro()) {
         QCOMPARE(v.tipo, Tipo::Errore);
         QCOMPARE(v.testo, erroreArchivio);
+        QCOMPARE(v.dettaglio, QString());
     }
     QVERIFY(QFileInfo(archivio()).isDir()); // never replaced by a file
     // A position that is not a number is the same error.
@@ -441,6 +447,36 @@ void TestClienti::erroreDiAccesso()
     QTest::mouseClick(c->cmdSalva, Qt::LeftButton);
     QCOMPARE(testi(), QStringList{erroreArchivio});
     QCOMPARE(QFileInfo(archivio()).size(), 0);
+}
+
+void TestClienti::archivioOccupatoAltrove()
+{
+    // Another workstation holds the archive's lock and does not let it go:
+    // the save ends within the wait with the archive access error, its text
+    // unchanged, and a line under it that says why; nothing is written.
+    Supporto::scriviFile(archivio(), QByteArray());
+    const int altrove = ::open(QFile::encodeName(archivio()).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(altrove >= 0);
+    QVERIFY(Blocco::prendi(altrove, Blocco::Tipo::Esclusivo) == Blocco::Esito::Preso);
+    Blocco::impostaAttesa(300);
+    compila(QStringLiteral("Rossi"), QStringLiteral("1"), QStringLiteral("RSSMRA80A01H501U"));
+    QTest::mouseClick(c->cmdSalva, Qt::LeftButton);
+    ::close(altrove);
+    Blocco::impostaAttesa(5000);
+    QCOMPARE(Messaggi::registro().size(), 1);
+    QCOMPARE(Messaggi::registro()[0].tipo, Tipo::Errore);
+    QCOMPARE(Messaggi::registro()[0].testo, erroreArchivio);
+    QCOMPARE(Messaggi::registro()[0].dettaglio,
+             QStringLiteral("Un'altra postazione che condivide la cartella dei dati potrebbe tenere occupato "
+                            "l'archivio: riprovare tra qualche istante."));
+    QCOMPARE(c->lblPosizione->text(), QString());
+    QCOMPARE(QFileInfo(archivio()).size(), 0);
+    // Let go: the same save goes through.
+    Messaggi::registro().clear();
+    QTest::mouseClick(c->cmdSalva, Qt::LeftButton);
+    QCOMPARE(testi(), QStringList{QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.")});
+    QCOMPARE(Messaggi::registro()[0].dettaglio, QString());
+    QCOMPARE(c->lblPosizione->text(), QStringLiteral("1"));
 }
 
 void TestClienti::regoleDiInput()

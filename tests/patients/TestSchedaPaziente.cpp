@@ -109,6 +109,17 @@ void TestSchedaPaziente::rigaDaRecord()
              rigaRisultato(QStringLiteral("Verdi Lu"), QStringLiteral("333123456789012"),
                            QStringLiteral("VRDLCU70B02F205X"), QStringLiteral("8038000"),
                            QStringLiteral("ipertensione")));
+    // Windows-1252 letters, blanks and control bytes trimmed at both ends,
+    // an empty field, a name longer than its column, leftovers after the
+    // length; the five bytes the code page leaves undefined decode to the
+    // control characters of the same code.
+    QByteArray a = record({{0, "\t Nicol\xF2 D'Amico Bernasconi Quattrocchi \x01"},
+                           {577, ""},
+                           {2676, " \x80 50 \x81\x8D fine"}});
+    campo(a, 594, "12", "345");
+    QCOMPARE(rigaRisultato(a.constData()),
+             rigaRisultato(QStringLiteral("Nicol\u00F2 D'Amico Bernasconi Quattrocchi"), QString(), QString(),
+                           QStringLiteral("12"), QStringLiteral("\u20AC 50 \u0081\u008D fine")));
 }
 
 void TestSchedaPaziente::ricerca_data()

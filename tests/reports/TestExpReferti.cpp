@@ -110,6 +110,7 @@ private slots:
     void celleTestoEValore_data();
     void celleTestoEValore();
     void colonneInSolaLettura();
+    void esportaFallita_data();
     void esportaFallita();
     void letturaInterrotta_data();
     void letturaInterrotta();
@@ -293,10 +294,24 @@ void TestExpReferti::colonneInSolaLettura()
     QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("02/01/2025"));
 }
 
+void TestExpReferti::esportaFallita_data()
+{
+    QTest::addColumn<bool>("protetto");
+    QTest::newRow("a folder where the file should go") << false;
+    // A rename over it would go through (for root too): the mode decides.
+    QTest::newRow("a read-only file from an earlier export") << true;
+}
+
 void TestExpReferti::esportaFallita()
 {
+    QFETCH(bool, protetto);
     scriviArchivio(archivio(), tre());
-    QVERIFY(QDir().mkpath(file())); // a folder where the file should go
+    if (protetto) {
+        Supporto::scriviFile(file(), "vecchio");
+        QVERIFY(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    } else {
+        QVERIFY(QDir().mkpath(file()));
+    }
     apri();
     esporta(true);
     QCOMPARE(Messaggi::registro().size(), 2);
@@ -305,6 +320,8 @@ void TestExpReferti::esportaFallita()
              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file "
                             "di Excel non sia gi\u00E0 aperto."));
     QVERIFY(TMisc::aperti().isEmpty());
+    if (protetto)
+        QCOMPARE(Supporto::leggiFile(file()), QByteArray("vecchio"));
 }
 
 void TestExpReferti::letturaInterrotta_data()

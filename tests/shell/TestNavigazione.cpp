@@ -8,6 +8,7 @@
 #include "reports/MenuReferti.h"
 #include "reports/Referti.h"
 #include "app/Avvio.h"
+#include "shell/CambiaPassword.h"
 #include "shell/Collegamento.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
@@ -50,6 +51,7 @@ private slots:
     void collegamenti();
     void fine_data();
     void fine();
+    void costruzioneAlBisogno();
 
 private:
     void alMenu();
@@ -356,6 +358,57 @@ void TestNavigazione::fine()
     QVERIFY(Schermi::terminato());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+// At start-up only the login exists; each application-wide screen is built
+// the first time the user reaches it and is the same one every later time.
+void TestNavigazione::costruzioneAlBisogno()
+{
+    delete m_schermi;
+    m_schermi = nullptr;
+    struct Fine {
+        ~Fine() { Schermi::distruggi(); }
+    } fine;
+    m_cartella->passwordIniziale();
+    Schermi::crea();
+    const auto costruiti = [] {
+        QStringList nomi;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QLatin1String("Tfrm")))
+                nomi << w->objectName();
+        nomi.sort();
+        return nomi;
+    };
+    QCOMPARE(costruiti(), QStringList{QStringLiteral("TfrmPassword")});
+
+    TfrmPassword *login = Schermi::password();
+    login->show();
+    QApplication::setActiveWindow(login);
+    QVERIFY(QTest::qWaitForWindowActive(login));
+    QTest::mouseClick(login->btnCambiaPassword, Qt::LeftButton);
+    QVERIFY(Schermi::costruito(&TfrmCambiaPassword::staticMetaObject));
+    QVERIFY(Schermi::cambiaPassword()->isVisible());
+    QVERIFY(!login->isVisible());
+    QTest::mouseClick(Schermi::cambiaPassword()->cmdEsci, Qt::LeftButton);
+    QVERIFY(login->isVisible());
+
+    QTest::keyClicks(login->txtPassword, QStringLiteral("parolainiziale"));
+    QTest::keyClick(login->txtPassword, Qt::Key_Return);
+    QVERIFY(Schermi::costruito(&TfrmAvvio::staticMetaObject));
+    QVERIFY(Schermi::avvio()->isVisible());
+    QCOMPARE(costruiti(), (QStringList{QStringLiteral("TfrmAvvio"), QStringLiteral("TfrmCambiaPassword"),
+                                       QStringLiteral("TfrmPassword")}));
+
+    QTest::mouseClick(Schermi::avvio()->btnApp[0], Qt::LeftButton);
+    auto *clienti = qobject_cast<TfrmClienti *>(Schermi::costruito(&TfrmClienti::staticMetaObject));
+    QVERIFY(clienti);
+    QVERIFY(clienti->isVisible());
+    QVERIFY(!Schermi::costruito(&TfrmReferti::staticMetaObject));
+    clienti->close();
+    QVERIFY(Schermi::avvio()->isVisible());
+    QTest::mouseClick(Schermi::avvio()->btnApp[0], Qt::LeftButton);
+    QCOMPARE(Schermi::costruito(&TfrmClienti::staticMetaObject), clienti);
+    QVERIFY(clienti->isVisible());
 }
 
 QTEST_MAIN(TestNavigazione)

@@ -16,7 +16,11 @@ class TestTraduzioni : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { Applicazione::prepara(*qApp); }
+    void initTestCase()
+    {
+        Applicazione::prepara(*qApp);
+        Applicazione::completa(*qApp);
+    }
     void testi_data();
     void testi();
     void dialogoDiStampa();

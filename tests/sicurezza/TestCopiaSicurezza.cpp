@@ -1,6 +1,7 @@
 // Backups and restores of a fixture program folder, read back with libzip.
 #include "sicurezza/CopiaSicurezza.h"
 #include "sicurezza/ImpostazioniSicurezza.h"
+#include "storage/Blocco.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/Orologio.h"
 #include "support/Supporto.h"
@@ -14,7 +15,6 @@
 
 #include <atomic>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <thread>
 #include <unistd.h>
 #include <zip.h>
@@ -259,7 +259,7 @@ private slots:
         const QString archivio = prog.path() + QStringLiteral("/Pazienti.pro");
         const int fd = ::open(QFile::encodeName(archivio).constData(), O_WRONLY | O_APPEND);
         QVERIFY(fd >= 0);
-        QVERIFY(::flock(fd, LOCK_EX) == 0);
+        QVERIFY(Blocco::prendi(fd, Blocco::Tipo::Esclusivo) == Blocco::Esito::Preso);
         const QByteArray record = casuale(4436, 9);
         QCOMPARE(::write(fd, record.constData(), 2000), ssize_t(2000)); // half a record
         std::atomic<bool> finita = false;
@@ -271,7 +271,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!finita);
         QCOMPARE(::write(fd, record.constData() + 2000, 4436 - 2000), ssize_t(4436 - 2000));
-        ::flock(fd, LOCK_UN);
+        Blocco::lascia(fd);
         ::close(fd);
         t.join();
         QVERIFY2(e.riuscita, qPrintable(e.messaggio));

@@ -1,15 +1,24 @@
 // The record file: creation, counting, partial records, positions, block
 // reads, failures, two writers appending at the same time, the journal of
-// saves over existing records, flushes that fail, read-only archives.
+// saves over existing records, flushes that fail, read-only archives, the
+// lock shared with other workstations.
 #include "storage/Archivio.h"
+#include "storage/Blocco.h"
 #include "storage/Disco.h"
 #include "storage/Schede.h"
 #include "support/Supporto.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestArchivio : public QObject
 {
@@ -28,6 +37,8 @@ private slots:
     void crashDuranteSovrascrittura();
     void giornaleEstraneo_data();
     void giornaleEstraneo();
+    void giornaleOltreLaFine();
+    void giornaleSuDiscoPrimaDelRecord();
     void sincronizzazioneFallita_data();
     void sincronizzazioneFallita();
     void creazioneSincronizzaCartella();
@@ -35,6 +46,16 @@ private slots:
     void soloLettura();
     void soloLetturaConGiornale();
     void indiceNegativo();
+    void bloccoAtteso_data();
+    void bloccoAtteso();
+    void bloccoNonConcesso_data();
+    void bloccoNonConcesso();
+    void lettoriInsieme();
+    void salvataggioInCorsoAltrove();
+    void letturaDopoUnSalvataggioMorto_data();
+    void letturaDopoUnSalvataggioMorto();
+    void bloccoDiIntervalloOfd();
+    void cleanup();
 };
 
 namespace {
@@ -46,6 +67,68 @@ QString treRecord(const Supporto::CartellaProva &c)
     const QString f = c.file(QStringLiteral("Pazienti.pro"));
     Supporto::scriviFile(f, QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
     return f;
+}
+
+// Another workstation's hold on the archive's lock: its own open file.
+class Altrove
+{
+public:
+    Altrove(const QString &f, Blocco::Tipo tipo) : m_fd(::open(QFile::encodeName(f).constData(), O_RDWR | O_CLOEXEC))
+    {
+        preso = m_fd >= 0 && Blocco::prendi(m_fd, tipo) == Blocco::Esito::Preso;
+    }
+    ~Altrove()
+    {
+        if (m_rilascio.joinable())
+            m_rilascio.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    void rilasciaDopo(int ms)
+    {
+        m_rilascio = std::thread([this, ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            Blocco::lascia(m_fd);
+        });
+    }
+    bool preso = false;
+
+private:
+    int m_fd;
+    std::thread m_rilascio;
+};
+
+// One action on an archive of the records 'a', 'b', 'c': a write of 'N' or
+// a read; what the record concerned must hold afterwards.
+void azione(const QString &caso, TArchivio &a, QByteArray *letto)
+{
+    a.buffer().fill('N');
+    if (caso == QLatin1String("accoda")) {
+        a.Scrivi(a.Conta());
+    } else if (caso == QLatin1String("sovrascrivi")) {
+        a.Scrivi(1);
+    } else if (caso == QLatin1String("leggi")) {
+        a.Leggi(1);
+        *letto = a.buffer();
+    } else if (caso == QLatin1String("tutti")) {
+        a.LeggiTutti([&](int i, const char *r) {
+            if (i == 1)
+                *letto = QByteArray(r, S);
+        });
+    } else {
+        letto->resize(S);
+        a.LeggiParte(1, 0, S, letto->data());
+    }
+}
+
+void casiAzione()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("append") << "accoda";
+    QTest::newRow("save over a record") << "sovrascrivi";
+    QTest::newRow("read a record") << "leggi";
+    QTest::newRow("read every record") << "tutti";
+    QTest::newRow("read part of a record") << "parte";
 }
 
 // The save of 'N' over record 1, as a card saves an existing record.
@@ -335,6 +418,54 @@ void TestArchivio::giornaleEstraneo()
     QCOMPARE(Supporto::leggiFile(f), dati); // nothing put back
 }
 
+void TestArchivio::giornaleOltreLaFine()
+{
+    // A journal for the record just past the end (the archive was cut back
+    // after it was written) is thrown away: nothing is written there.
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    {
+        TArchivio a;
+        a.Apri(f, S);
+        a.buffer().fill('d');
+        a.Scrivi(3);
+        a.buffer().fill('N');
+        TArchivio::simulaCrash(TArchivio::Passo::GiornaleScritto);
+        QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, a.Scrivi(3));
+    }
+    QFile::resize(f, 3 * S);
+    const QByteArray prima = Supporto::leggiFile(f);
+    TArchivio a;
+    a.Apri(f, S);
+    QCOMPARE(a.Conta(), 3);
+    a.Chiudi();
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    QCOMPARE(Supporto::leggiFile(f), prima);
+}
+
+void TestArchivio::giornaleSuDiscoPrimaDelRecord()
+{
+    // The order of the flushes of a save over a record, and what record 1
+    // holds at each: the journal reaches the disk, with its folder entry,
+    // before the record is touched; the journal goes only after the new
+    // record is on the disk.
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    QStringList passi;
+    Disco::osserva([&](const QString &p) {
+        const QByteArray r = Supporto::leggiFile(f).mid(S, S);
+        const QString stato = r == QByteArray(S, 'b')   ? QStringLiteral("vecchio")
+                              : r == QByteArray(S, 'N') ? QStringLiteral("nuovo")
+                                                        : QStringLiteral("strappato");
+        passi << (QFileInfo(p).isDir() ? QStringLiteral("cartella") : QFileInfo(p).fileName()) + QLatin1Char(' ')
+                     + stato;
+    });
+    salvaSuSecondo(f);
+    Disco::osserva({});
+    QCOMPARE(passi, QStringList({QStringLiteral("Pazienti.pro.giornale vecchio"), QStringLiteral("cartella vecchio"),
+                                 QStringLiteral("Pazienti.pro nuovo"), QStringLiteral("cartella nuovo")}));
+}
+
 void TestArchivio::sincronizzazioneFallita_data()
 {
     QTest::addColumn<bool>("sovrascrittura");
@@ -486,6 +617,199 @@ void TestArchivio::indiceNegativo()
     QVERIFY_THROWS_EXCEPTION(ErroreArchivio, a.Scrivi(-1));
     a.Chiudi();
     QCOMPARE(QFileInfo(f).size(), 0);
+}
+
+void TestArchivio::cleanup()
+{
+    Blocco::impostaAttesa(5000);
+    Disco::osserva({});
+}
+
+void TestArchivio::bloccoAtteso_data() { casiAzione(); }
+
+void TestArchivio::bloccoAtteso()
+{
+    // Another workstation holds the lock for a moment (a save of its own):
+    // every write and read waits for it and then goes through.
+    QFETCH(QString, caso);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    TArchivio a;
+    a.Apri(f, S);
+    Altrove altrove(f, Blocco::Tipo::Esclusivo);
+    QVERIFY(altrove.preso);
+    QElapsedTimer t;
+    t.start();
+    altrove.rilasciaDopo(400);
+    QByteArray letto;
+    azione(caso, a, &letto);
+    QVERIFY2(t.elapsed() >= 350, qPrintable(QString::number(t.elapsed())));
+    a.Chiudi();
+    const QByteArray b = Supporto::leggiFile(f);
+    if (caso == QLatin1String("accoda"))
+        QCOMPARE(b.mid(3 * S), QByteArray(S, 'N'));
+    else if (caso == QLatin1String("sovrascrivi"))
+        QCOMPARE(b.mid(S, S), QByteArray(S, 'N'));
+    else
+        QCOMPARE(letto, QByteArray(S, 'b'));
+}
+
+void TestArchivio::bloccoNonConcesso_data() { casiAzione(); }
+
+void TestArchivio::bloccoNonConcesso()
+{
+    // A lock that is not let go (the other workstation hung, the share went
+    // away) ends the action with the lock error within the wait, never in a
+    // hang, and the archive is left as it was.
+    QFETCH(QString, caso);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    const QByteArray prima = Supporto::leggiFile(f);
+    TArchivio a;
+    a.Apri(f, S);
+    Altrove altrove(f, Blocco::Tipo::Esclusivo);
+    QVERIFY(altrove.preso);
+    Blocco::impostaAttesa(300);
+    QElapsedTimer t;
+    t.start();
+    QByteArray letto;
+    try {
+        azione(caso, a, &letto);
+        QFAIL("the action went through without the lock");
+    } catch (const ErroreBlocco &e) {
+        QVERIFY(QString::fromStdString(e.what()).contains(QStringLiteral("un'altra postazione")));
+    }
+    QVERIFY2(t.elapsed() >= 290 && t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    a.Chiudi();
+    QCOMPARE(Supporto::leggiFile(f), prima);
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+}
+
+void TestArchivio::lettoriInsieme()
+{
+    // The backup's shared lock: reads go on beside it, writes wait for it.
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    Altrove copia(f, Blocco::Tipo::Condiviso);
+    QVERIFY(copia.preso);
+    Blocco::impostaAttesa(300);
+    TArchivio a;
+    a.Apri(f, S);
+    QElapsedTimer t;
+    t.start();
+    int letti = 0;
+    a.LeggiTutti([&](int, const char *) { ++letti; });
+    a.Leggi(2);
+    QCOMPARE(letti, 3);
+    QVERIFY(t.elapsed() < 250);
+    a.buffer().fill('N');
+    QVERIFY_THROWS_EXCEPTION(ErroreBlocco, a.Scrivi(3));
+    QVERIFY_THROWS_EXCEPTION(ErroreBlocco, a.Scrivi(1));
+    a.Chiudi();
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
+}
+
+void TestArchivio::salvataggioInCorsoAltrove()
+{
+    // Another program is halfway through a save over record 1 (journal
+    // written, half the new record over the old one, the lock held). An
+    // open that cannot get the lock fails and rolls nothing back; a reader
+    // waits and then sees the new record whole; the save ends untouched.
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    TArchivio lettore;
+    lettore.Apri(f, S); // opened before the save began: no journal yet
+    QProcess altro;
+    altro.start(QStringLiteral(ACCODATORE),
+                {QStringLiteral("salva"), f, QString::number(S), QStringLiteral("1"), QStringLiteral("N"),
+                 QStringLiteral("1500")});
+    QVERIFY(altro.waitForReadyRead(30000));
+    QCOMPARE(altro.readAll(), QByteArray("a metà\n"));
+    const QByteArray aMeta = QByteArray(S, 'a') + QByteArray(S / 2, 'N') + QByteArray(S - S / 2, 'b')
+                             + QByteArray(S, 'c');
+    QCOMPARE(Supporto::leggiFile(f), aMeta);
+    {
+        Blocco::impostaAttesa(200);
+        TArchivio apertura;
+        QVERIFY_THROWS_EXCEPTION(ErroreBlocco, apertura.Apri(f, S));
+        QVERIFY(!apertura.aperto());
+        Blocco::impostaAttesa(5000);
+    }
+    QCOMPARE(Supporto::leggiFile(f), aMeta);
+    QVERIFY(QFile::exists(TArchivio::giornale(f)));
+    lettore.Leggi(1);
+    QCOMPARE(lettore.buffer(), QByteArray(S, 'N'));
+    lettore.Chiudi();
+    QVERIFY(altro.waitForFinished(30000));
+    QCOMPARE(altro.exitCode(), 0);
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'N') + QByteArray(S, 'c'));
+}
+
+void TestArchivio::letturaDopoUnSalvataggioMorto_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("read a record") << "leggi";
+    QTest::newRow("read every record") << "tutti";
+    QTest::newRow("read part of a record") << "parte";
+}
+
+void TestArchivio::letturaDopoUnSalvataggioMorto()
+{
+    // A reader opened the archive; then another program died halfway
+    // through a save over record 1, leaving its journal and a torn record.
+    // The read puts the old record back first and reads it whole.
+    QFETCH(QString, caso);
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    TArchivio lettore;
+    lettore.Apri(f, S);
+    {
+        TArchivio morto;
+        morto.Apri(f, S);
+        morto.buffer().fill('N');
+        TArchivio::simulaCrash(TArchivio::Passo::RecordParziale);
+        QVERIFY_THROWS_EXCEPTION(TArchivio::SimulazioneCrash, morto.Scrivi(1));
+    }
+    QVERIFY(QFile::exists(TArchivio::giornale(f)));
+    QByteArray letto;
+    azione(caso, lettore, &letto);
+    QCOMPARE(letto, QByteArray(S, 'b'));
+    lettore.Chiudi();
+    QVERIFY(!QFile::exists(TArchivio::giornale(f)));
+    QCOMPARE(Supporto::leggiFile(f), QByteArray(S, 'a') + QByteArray(S, 'b') + QByteArray(S, 'c'));
+}
+
+void TestArchivio::bloccoDiIntervalloOfd()
+{
+    // During an append the kernel's lock table shows the archive's lock as
+    // an OFD byte-range lock on the lock byte, far beyond the data.
+    Supporto::CartellaProva c;
+    const QString f = treRecord(c);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(f).constData(), &st), 0);
+    const QString dati = QFileInfo(f).canonicalFilePath();
+    QString tabella;
+    Disco::osserva([&](const QString &p) {
+        if (p == dati)
+            tabella = QString::fromLatin1(Supporto::leggiFile(QStringLiteral("/proc/locks")));
+    });
+    TArchivio a;
+    a.Apri(f, S);
+    a.buffer().fill('N');
+    a.Scrivi(a.Conta());
+    a.Chiudi();
+    Disco::osserva({});
+    const QString inode = QStringLiteral(":%1 ").arg(quint64(st.st_ino));
+    QStringList righe;
+    for (const QString &r : tabella.split(QLatin1Char('\n')))
+        if (r.contains(inode))
+            righe << r.simplified();
+    QCOMPARE(righe.size(), 1);
+    const QRegularExpression atteso(
+        QStringLiteral("^\\d+: OFDLCK ADVISORY WRITE \\S+ [0-9a-f]+:[0-9a-f]+:%1 1099511627776 1099511627776$")
+            .arg(quint64(st.st_ino)));
+    QVERIFY2(atteso.match(righe.first()).hasMatch(), qPrintable(righe.first()));
 }
 
 QTEST_GUILESS_MAIN(TestArchivio)

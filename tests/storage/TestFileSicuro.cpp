@@ -1,12 +1,20 @@
 // Whole-file rewrites: a failing flush leaves the old file, the folder is
-// flushed after the rename, and temporary files never pile up.
+// flushed after the rename, temporary files never pile up, read-only files
+// are never replaced, and two writers take turns.
 #include "storage/Disco.h"
 #include "storage/FileSicuro.h"
 #include "support/Supporto.h"
 
+#include "storage/Blocco.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestFileSicuro : public QObject
 {
@@ -16,6 +24,10 @@ private slots:
     void sincronizzazioneFallita();
     void temporaneoRipreso();
     void erroriDiPercorso();
+    void soloLettura_data();
+    void soloLettura();
+    void diventaSolaLettura();
+    void turnoNonConcesso();
 };
 
 namespace {
@@ -30,8 +42,8 @@ void TestFileSicuro::sincronizzazioneFallita_data()
     QTest::addColumn<int>("flush");
     QTest::addColumn<bool>("vecchio");
     QTest::newRow("the file's data") << 1 << true;
-    // After the rename the new file is in place, but it is not known to be
-    // on the disk: the rewrite is reported as failed all the same.
+    // After the rename the new file is in place: the rewrite has succeeded,
+    // whatever the flush of the folder says.
     QTest::newRow("the folder after the rename") << 2 << false;
 }
 
@@ -48,7 +60,7 @@ void TestFileSicuro::sincronizzazioneFallita()
     Supporto::scriviFile(f, "vecchio");
 
     Disco::guastoSincronizzazione(flush);
-    QVERIFY(!FileSicuro::scriviTutto(f, "nuovo"));
+    QCOMPARE(FileSicuro::scriviTutto(f, "nuovo"), !vecchio);
     Disco::guastoSincronizzazione(0);
     QCOMPARE(Supporto::leggiFile(f), vecchio ? QByteArray("vecchio") : QByteArray("nuovo"));
     QCOMPARE(tutti(c), QStringList{QStringLiteral("Lindavel.ini")});
@@ -90,6 +102,71 @@ void TestFileSicuro::erroriDiPercorso()
     Supporto::scriviFile(c.file(QStringLiteral("file")), "x");
     QVERIFY(!FileSicuro::scriviTutto(c.file(QStringLiteral("file/Referti.xls")), "x"));
     QCOMPARE(tutti(c), QStringList{QStringLiteral("file")});
+}
+
+void TestFileSicuro::soloLettura_data()
+{
+    // Tests run as root, whom the kernel lets write anything: the mode
+    // alone decides, with root counted as the owner.
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("sostituito");
+    QTest::newRow("read-only for everyone") << 0444 << false;
+    QTest::newRow("read-only for its owner") << 0466 << false;
+    QTest::newRow("writable by its owner only") << 0600 << true;
+}
+
+void TestFileSicuro::soloLettura()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, sostituito);
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("Referto_Medico.rtf"));
+    Supporto::scriviFile(f, "vecchio");
+    QCOMPARE(::chmod(QFile::encodeName(f).constData(), mode_t(modo)), 0);
+    QCOMPARE(FileSicuro::scriviTutto(f, "nuovo"), sostituito);
+    QCOMPARE(Supporto::leggiFile(f), sostituito ? QByteArray("nuovo") : QByteArray("vecchio"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(f).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), modo); // the mode is kept either way
+    QCOMPARE(tutti(c), QStringList{QStringLiteral("Referto_Medico.rtf")});
+}
+
+void TestFileSicuro::diventaSolaLettura()
+{
+    // Made read-only while the new content was being written: the old file
+    // stays, and so does its protection.
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("Lindavel.ini"));
+    Supporto::scriviFile(f, "vecchio");
+    FileSicuro s(f);
+    QVERIFY(s.apri());
+    QVERIFY(s.scrivi("nuovo"));
+    QCOMPARE(::chmod(QFile::encodeName(f).constData(), 0444), 0);
+    QVERIFY(!s.conferma());
+    QCOMPARE(Supporto::leggiFile(f), QByteArray("vecchio"));
+    QCOMPARE(tutti(c), QStringList{QStringLiteral("Lindavel.ini")});
+}
+
+void TestFileSicuro::turnoNonConcesso()
+{
+    // Another workstation is rewriting the same file and does not finish:
+    // the rewrite fails within the wait and leaves the file as it was.
+    Supporto::CartellaProva c;
+    const QString f = c.file(QStringLiteral("Pazienti.xls"));
+    Supporto::scriviFile(f, "vecchio");
+    const int altro = ::open(QFile::encodeName(FileSicuro::temporaneo(f)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(altro >= 0);
+    QVERIFY(Blocco::prendi(altro, Blocco::Tipo::Esclusivo) == Blocco::Esito::Preso);
+    Blocco::impostaAttesa(300);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!FileSicuro::scriviTutto(f, "nuovo"));
+    QVERIFY(t.elapsed() >= 290 && t.elapsed() < 3000);
+    Blocco::impostaAttesa(5000);
+    QCOMPARE(Supporto::leggiFile(f), QByteArray("vecchio"));
+    ::close(altro);
+    QVERIFY(FileSicuro::scriviTutto(f, "nuovo"));
+    QCOMPARE(Supporto::leggiFile(f), QByteArray("nuovo"));
 }
 
 QTEST_GUILESS_MAIN(TestFileSicuro)

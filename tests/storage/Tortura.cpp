@@ -8,9 +8,13 @@
 //     holds exactly one whole version; the archive holds whole records only
 //     and the next append lands at the right index; after the next Apri
 //     every record holds exactly an old or a new version, never a mix.
-//   tortura concorrenza <processes> <records> [folder]
-//     Several processes append <records> records each to one archive at
-//     once; afterwards the archive holds every record exactly once, whole.
+//   tortura concorrenza <appending> <saving> <operations> [folder]
+//     Processes appending records and processes saving over records work on
+//     one archive at once, <operations> writes in all, while one more
+//     process reads every record in a loop (whole records, and parts of
+//     records). Every read sees each record whole, appended records never
+//     change or go, saved records never go back; afterwards the archive
+//     holds every appended record exactly once and every save.
 //   tortura figlio <kind> <file> [...]
 //     The child processes of the two modes above.
 //
@@ -87,6 +91,10 @@ bool valido(const char *p) { return record(idDi(p)) == QByteArray(p, S); }
 // Saves over records: record k at version v has the identity k << 32 | v.
 quint64 idInPosto(int k, quint32 v) { return (quint64(k) << 32) | v; }
 
+// Appended records of the concurrency torture: process c's i-th record.
+constexpr quint64 PrimoAccodatore = 0x100;
+quint64 idAccodato(int c, int i) { return ((PrimoAccodatore + quint64(c)) << 32) | quint32(i); }
+
 // A whole-file version: a header line with its number, then bytes that
 // follow from it; the length changes from one version to the next.
 QByteArray versione(quint32 v)
@@ -114,6 +122,71 @@ QByteArray leggi(const QString &f)
 }
 
 // --- children ---------------------------------------------------------
+
+// Reads the whole archive in a loop until the file <fine> appears (and once
+// more after that), every other pass with LeggiTutti and with LeggiParte
+// (two parts of each record, far apart, read slowly for the records that
+// are saved over). Prints its figures; the exit
+// status says what went wrong.
+int lettore(const QString &file, const QString &fine, int accodatori)
+{
+    std::vector<quint64> visti;            // appended records, by index
+    std::vector<quint32> versioni(RecordInPosto, 0);
+    long long passate = 0, letti = 0;
+    auto controlla = [&](int k, quint64 id, bool intero) {
+        ++letti;
+        if (!intero) {
+            std::fprintf(stderr, "record %d read torn\n", k);
+            std::exit(11);
+        }
+        if (k < RecordInPosto) {
+            if (int(id >> 32) != k || quint32(id) < versioni[size_t(k)]) {
+                std::fprintf(stderr, "saved record %d wrong or gone back\n", k);
+                std::exit(12);
+            }
+            versioni[size_t(k)] = quint32(id);
+            return;
+        }
+        const size_t j = size_t(k - RecordInPosto);
+        const quint64 c = (id >> 32) - PrimoAccodatore;
+        if (c >= quint64(accodatori) || (j < visti.size() && visti[j] != id)) {
+            std::fprintf(stderr, "appended record %d wrong or changed\n", k);
+            std::exit(13);
+        }
+        if (j == visti.size())
+            visti.push_back(id);
+    };
+    for (bool ultimo = false; !ultimo;) {
+        ultimo = QFile::exists(fine);
+        TArchivio a;
+        a.Apri(file, S);
+        const int n = a.Conta();
+        if (n < RecordInPosto + int(visti.size())) {
+            std::fprintf(stderr, "records lost: %d\n", n);
+            return 14;
+        }
+        if (passate % 2 == 0) {
+            a.LeggiTutti([&](int k, const char *p) { controlla(k, idDi(p), valido(p)); });
+        } else {
+            constexpr int Coda = 64;
+            char testa[8], coda[Coda];
+            for (int k = 0; k < n; ++k) {
+                a.LeggiParte(k, 0, 8, testa);
+                // Slow between the two parts of a saved record, as over a
+                // network: a save must not slip in between them.
+                if (k < RecordInPosto)
+                    usleep(200);
+                a.LeggiParte(k, S - Coda, Coda, coda);
+                const quint64 id = idDi(testa);
+                controlla(k, id, record(id).mid(S - Coda) == QByteArray(coda, Coda));
+            }
+        }
+        a.Chiudi();
+        ++passate;
+    }
+    std::printf("reader: %lld passes over the whole archive, %lld records read, every one whole\n", passate, letti);
+    return 0;
+}
 
 int figlio(int argc, char **argv)
 {
@@ -153,15 +226,35 @@ int figlio(int argc, char **argv)
             }
         } else if (tipo == "accoda-n") {
             const int n = atoi(argv[4]);
-            const quint64 chi = quint64(atoi(argv[5]));
+            const int chi = atoi(argv[5]);
             for (int i = 0; i < n; ++i) {
                 TArchivio a;
                 a.Apri(file, S);
-                a.buffer() = record((chi << 32) | quint64(i));
+                a.buffer() = record(idAccodato(chi, i));
                 a.Scrivi(a.Conta());
                 a.Chiudi();
             }
             return 0;
+        } else if (tipo == "salva-n") {
+            // Saves over the records k with k % quanti == chi, which no
+            // other process saves: each save raises the version by one.
+            const int n = atoi(argv[4]);
+            const int chi = atoi(argv[5]), quanti = atoi(argv[6]);
+            for (int i = 0; i < n; ++i) {
+                const int k = chi + quanti * int(caso() % quint64((RecordInPosto - chi + quanti - 1) / quanti));
+                TArchivio a;
+                a.Apri(file, S);
+                a.Leggi(k);
+                const quint64 id = idDi(a.buffer().constData());
+                if (!valido(a.buffer().constData()) || int(id >> 32) != k)
+                    return 4;
+                a.buffer() = record(idInPosto(k, quint32(id) + 1));
+                a.Scrivi(k);
+                a.Chiudi();
+            }
+            return 0;
+        } else if (tipo == "leggi-tutto") {
+            return lettore(file, QString::fromLocal8Bit(argv[4]), atoi(argv[5]));
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -352,36 +445,86 @@ void crashSovrascrittura(const QString &cartella, int uccisioni, std::mt19937_64
 
 // --- concurrency torture ----------------------------------------------
 
-void concorrenza(const QString &cartella, int processi, int quanti)
+void concorrenza(const QString &cartella, int accodatori, int salvatori, int operazioni)
 {
     const QString f = cartella + QStringLiteral("/condiviso.pro");
+    const QString fine = cartella + QStringLiteral("/fine");
+    QFile::remove(fine);
+    QByteArray iniziale;
+    for (int k = 0; k < RecordInPosto; ++k)
+        iniziale += record(idInPosto(k, 0));
+    QFile q(f);
+    if (!q.open(QIODevice::WriteOnly) || q.write(iniziale) != iniziale.size())
+        fallito("setup");
+    q.close();
+    // The operations shared out among the writers.
+    const int scrittori = accodatori + salvatori;
+    std::vector<int> quote(size_t(scrittori), operazioni / scrittori);
+    for (int i = 0; i < operazioni % scrittori; ++i)
+        ++quote[size_t(i)];
     QElapsedTimer t;
     t.start();
+    const pid_t lettura = avvia({"tortura", "figlio", "leggi-tutto", QFile::encodeName(f), QFile::encodeName(fine),
+                                 QByteArray::number(accodatori)});
     std::vector<pid_t> figli;
-    for (int c = 0; c < processi; ++c)
-        figli.push_back(avvia({"tortura", "figlio", "accoda-n", QFile::encodeName(f), QByteArray::number(quanti),
-                               QByteArray::number(c + 1)}));
+    long long accodati = 0, salvati = 0;
+    for (int c = 0; c < scrittori; ++c) {
+        const int n = quote[size_t(c)];
+        if (c < accodatori) {
+            accodati += n;
+            figli.push_back(avvia({"tortura", "figlio", "accoda-n", QFile::encodeName(f), QByteArray::number(n),
+                                   QByteArray::number(c)}));
+        } else {
+            salvati += n;
+            figli.push_back(avvia({"tortura", "figlio", "salva-n", QFile::encodeName(f), QByteArray::number(n),
+                                   QByteArray::number(c - accodatori), QByteArray::number(salvatori)}));
+        }
+    }
     for (pid_t p : figli) {
         int stato = 0;
         waitpid(p, &stato, 0);
         if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
-            fallito("appending process failed", WEXITSTATUS(stato));
+            fallito("writing process failed", WEXITSTATUS(stato));
     }
+    const double scrittura = t.elapsed() / 1000.0;
+    QFile segnale(fine);
+    if (!segnale.open(QIODevice::WriteOnly))
+        fallito("end mark");
+    segnale.close();
+    int stato = 0;
+    waitpid(lettura, &stato, 0);
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
+        fallito("reading process found a fault", WIFEXITED(stato) ? WEXITSTATUS(stato) : -1);
+
     const QByteArray b = leggi(f);
-    if (b.size() != qsizetype(processi) * quanti * S)
-        fallito("concurrent appends: wrong length", b.size());
+    if (b.size() != (RecordInPosto + accodati) * S)
+        fallito("concurrent writes: wrong length", b.size());
+    long long versioni = 0;
+    for (int k = 0; k < RecordInPosto; ++k) {
+        const char *p = b.constData() + qsizetype(k) * S;
+        if (!valido(p) || int(idDi(p) >> 32) != k)
+            fallito("concurrent writes: saved record not whole", k);
+        versioni += quint32(idDi(p));
+    }
+    if (versioni != salvati)
+        fallito("concurrent writes: saves lost", versioni, salvati);
     std::set<quint64> ids;
-    for (qsizetype k = 0; k < b.size() / S; ++k) {
+    for (qsizetype k = RecordInPosto; k < b.size() / S; ++k) {
         const char *p = b.constData() + k * S;
         const quint64 id = idDi(p);
         if (!valido(p))
-            fallito("concurrent appends: record not whole", k);
-        if (id >> 32 < 1 || id >> 32 > quint64(processi) || quint32(id) >= quint32(quanti) || !ids.insert(id).second)
-            fallito("concurrent appends: record overwritten or repeated", k);
+            fallito("concurrent writes: appended record not whole", k);
+        const quint64 c = (id >> 32) - PrimoAccodatore;
+        if (c >= quint64(accodatori) || quint32(id) >= quint32(quote[size_t(c)]) || !ids.insert(id).second)
+            fallito("concurrent writes: appended record overwritten or repeated", k);
     }
-    std::printf("concurrent appends: %d processes x %d records, %zu records whole and distinct, %.1f s\n", processi,
-                quanti, ids.size(), t.elapsed() / 1000.0);
+    std::printf("concurrent writes: %d processes appending and %d saving over records, %d operations "
+                "(%lld appends, %lld saves) in %.1f s, %.0f operations/s; every appended record there once and "
+                "whole, every save there; %.1f s in all\n",
+                accodatori, salvatori, operazioni, accodati, salvati, scrittura, operazioni / scrittura,
+                t.elapsed() / 1000.0);
     QFile::remove(f);
+    QFile::remove(fine);
 }
 
 QString cartellaDiLavoro(int argc, char **argv, int posizione, QTemporaryDir &propria)
@@ -413,10 +556,11 @@ int main(int argc, char **argv)
         std::printf("%d kills in all, %.1f s\n", 3 * uccisioni, t.elapsed() / 1000.0);
         return 0;
     }
-    if (argc >= 4 && QByteArray(argv[1]) == "concorrenza") {
-        concorrenza(cartellaDiLavoro(argc, argv, 4, propria), atoi(argv[2]), atoi(argv[3]));
+    if (argc >= 5 && QByteArray(argv[1]) == "concorrenza") {
+        concorrenza(cartellaDiLavoro(argc, argv, 5, propria), atoi(argv[2]), atoi(argv[3]), atoi(argv[4]));
         return 0;
     }
-    std::fprintf(stderr, "usage: tortura crash <kills> [folder] | tortura concorrenza <processes> <records> [folder]\n");
+    std::fprintf(stderr, "usage: tortura crash <kills> [folder] | "
+                         "tortura concorrenza <appending> <saving> <operations> [folder]\n");
     return 2;
 }

@@ -42,13 +42,15 @@ void preparaApplicazione()
     if (fatto)
         return;
     fatto = true;
-    Applicazione::prepara(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    Applicazione::prepara(*app);
+    Applicazione::completa(*app);
 }
 
 SchermiProva::SchermiProva()
 {
     preparaApplicazione();
-    Schermi::crea();
+    Schermi::creaTutti();
 }
 
 SchermiProva::~SchermiProva() { Schermi::distruggi(); }
