@@ -24,6 +24,13 @@ QString campo(const char *record, int quale)
 
 QString colonna(const QString &testo, int larghezza) { return testo.leftJustified(larghezza, u' '); }
 
+// The order of the exam list: list order, then by code.
+bool precedeEsame(const QString &x, const QString &y)
+{
+    const int c = Testo::confrontaLista(x, y);
+    return c != 0 ? c < 0 : x < y;
+}
+
 } // namespace
 
 QList<Analisi> leggiArchivio(const QString &percorso)
@@ -55,10 +62,7 @@ QStringList esami(const QList<Analisi> &archivio)
             visti.insert(k, Testo::trim(a.esame));
     }
     QStringList lista = visti.values();
-    std::sort(lista.begin(), lista.end(), [](const QString &x, const QString &y) {
-        const int c = Testo::confrontaLista(x, y);
-        return c != 0 ? c < 0 : x < y;
-    });
+    std::sort(lista.begin(), lista.end(), precedeEsame);
     return lista;
 }
 
@@ -120,6 +124,23 @@ Andamento costruisci(const QList<Analisi> &archivio, const QString &esame)
         }
     }
     r.unita = unitaPiuFrequente;
+    return r;
+}
+
+QList<Andamento> tutti(const QList<Analisi> &archivio)
+{
+    QHash<QString, QList<Analisi>> gruppi; // folded key -> its records, in file order
+    for (const Analisi &a : archivio) {
+        const QString k = chiave(a.esame);
+        if (!k.isEmpty())
+            gruppi[k].append(a);
+    }
+    QList<Andamento> r;
+    r.reserve(gruppi.size());
+    for (auto it = gruppi.cbegin(); it != gruppi.cend(); ++it)
+        r.append(costruisci(it.value(), it.key()));
+    std::sort(r.begin(), r.end(),
+              [](const Andamento &x, const Andamento &y) { return precedeEsame(x.esame, y.esame); });
     return r;
 }
 

@@ -51,6 +51,10 @@ QStringList esami(const QList<Analisi> &archivio);
 // The trend of one exam, matched as the exam list matches.
 Andamento costruisci(const QList<Analisi> &archivio, const QString &esame);
 
+// The trend of every exam, in the order of esami(); the records are
+// grouped once, so a large archive costs one pass, not one per exam.
+QList<Andamento> tutti(const QList<Analisi> &archivio);
+
 // "Non rappresentati: 2 risultati non numerici", then one line per result.
 QStringList righeNonRappresentati(const Andamento &andamento);
 

@@ -8,6 +8,7 @@
 #include "patients/ExpClienti.h"
 #include "patients/Ricontatta.h"
 #include "patients/StampaClienti.h"
+#include "patients/Storia.h"
 #include "patients/TestiClienti.h"
 #include "patients/TrovaClienti.h"
 #include "shell/Guida.h"
@@ -127,8 +128,9 @@ void TfrmClienti::mostraScheda(const QByteArray &record, int posizione)
 void TfrmClienti::showEvent(QShowEvent *e)
 {
     FinestraBase::showEvent(e);
-    // Every showing opens on an empty new card (not a restore from the task bar).
-    if (!e->spontaneous())
+    // Every showing opens on an empty new card (not a restore from the task
+    // bar, nor the way back from the patient's history).
+    if (!e->spontaneous() && !ripresa())
         m_scheda->nuova();
 }
 
@@ -203,6 +205,17 @@ void TfrmClienti::cmdRicontattaClick()
     Schermi::modale<TfrmRicontatta>(this, [this](TfrmRicontatta *r) {
         connect(r, &TfrmRicontatta::pazienteScelto, this, &TfrmClienti::mostraScheda);
     });
+}
+
+void TfrmClienti::cmdStoriaClick()
+{
+    if (Testo::vuotoTrim(txtPaziente->text()) && Testo::vuotoTrim(txtCodFisc->text())) {
+        Messaggi::avviso(this, QStringLiteral("Attenzione: per visualizzare la storia clinica \u00E8 necessario "
+                                              "indicare il nome o il codice fiscale del paziente."));
+        txtPaziente->setFocus();
+        return;
+    }
+    TfrmStoria::apri(this, txtPaziente->text(), txtCodFisc->text());
 }
 
 void TfrmClienti::cmdEsportaClick() { Schermi::modale<TfrmExpClienti>(this); }

@@ -67,6 +67,7 @@ public:
     QPushButton *cmdStampa;
     QPushButton *cmdPDF;
     QPushButton *cmdRicontatta;
+    QPushButton *cmdStoria;
     QPushButton *cmdEsporta;
     QPushButton *cmdGuida;
     QPushButton *cmdEsci;
@@ -93,6 +94,7 @@ public:
     void cmdStampaClick();
     void cmdPDFClick();
     void cmdRicontattaClick();
+    void cmdStoriaClick();
     void cmdEsportaClick();
     void cmdGuidaClick();
     void btnEmailClick();

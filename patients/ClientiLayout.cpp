@@ -310,6 +310,7 @@ void TfrmClienti::costruisci()
     cmdStampa = grande(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), Figura::Stampa);
     cmdPDF = grande(QStringLiteral("cmdPDF"), QStringLiteral("Crea PDF"), Figura::Pdf);
     cmdRicontatta = grande(QStringLiteral("cmdRicontatta"), QStringLiteral("Da ricontattare"), Figura::Ricontatta);
+    cmdStoria = grande(QStringLiteral("cmdStoria"), QStringLiteral("Storia clinica"), Figura::Clinica);
     cmdEsporta = grande(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), Figura::Esporta);
     cmdGuida = grande(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Figura::Guida);
     colonna->addStretch();
@@ -355,8 +356,8 @@ void TfrmClienti::costruisci()
     // Hints in the status band; the background empties it.
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
              cmdNuovo, cmdDuplica, cmdSalva, cmdFile, cmdCartella, cmdTrova, cmdStampa, cmdPDF, cmdRicontatta,
-             cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, btnEmail, btnCodFisc,
-             btnPartitaIva, btnCalcolaCodFisc, chkRicontatta})
+             cmdStoria, cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, btnEmail,
+             btnCodFisc, btnPartitaIva, btnCalcolaCodFisc, chkRicontatta})
         PannelloInfo::suggerimento(b, panInfo, TestiClienti::suggerimento(b->objectName()));
     for (QWidget *w : {static_cast<QWidget *>(this), panContainer, static_cast<QWidget *>(grp1),
                        static_cast<QWidget *>(grp2), static_cast<QWidget *>(grp3), static_cast<QWidget *>(grp4),
@@ -414,6 +415,7 @@ void TfrmClienti::collega()
     connect(cmdCartella, &QPushButton::clicked, this, &TfrmClienti::cmdCartellaClick);
     connect(cmdTrova, &QPushButton::clicked, this, &TfrmClienti::cmdTrovaClick);
     connect(cmdRicontatta, &QPushButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
+    connect(cmdStoria, &QPushButton::clicked, this, &TfrmClienti::cmdStoriaClick);
     connect(cmdEsporta, &QPushButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     connect(cmdGuida, &QPushButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdEsci, &QPushButton::clicked, this, &FinestraBase::chiudi);
@@ -437,7 +439,9 @@ void TfrmClienti::collega()
     SchedaCard::scorciatoia(cmdAvanti, QKeySequence(Qt::ALT | Qt::Key_PageDown));
     SchedaCard::scorciatoia(cmdUltimo, QKeySequence(Qt::ALT | Qt::Key_End));
     SchedaCard::scorciatoia(cmdGuida, QKeySequence(Qt::Key_F1));
-    // Its hint already names the keys.
+    // Their hints already name the keys.
     SchedaCard::scorciatoia(btnCalcolaCodFisc, QKeySequence(Qt::CTRL | Qt::Key_K));
     btnCalcolaCodFisc->setToolTip(TestiClienti::suggerimento(btnCalcolaCodFisc->objectName()));
+    SchedaCard::scorciatoia(cmdStoria, QKeySequence(Qt::CTRL | Qt::Key_H));
+    cmdStoria->setToolTip(TestiClienti::suggerimento(cmdStoria->objectName()));
 }

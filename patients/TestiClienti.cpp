@@ -74,6 +74,8 @@ QString suggerimento(const QString &controllo)
         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
         {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda in formato PDF.")},
         {QStringLiteral("cmdRicontatta"), QStringLiteral("Visualizza il riepilogo dei pazienti da ricontattare.")},
+        {QStringLiteral("cmdStoria"),
+         QStringLiteral("Visualizza la storia clinica del paziente: i referti di ogni anno e le analisi (Ctrl+H).")},
         {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
         {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la guida in linea.")},
         {QStringLiteral("cmdEsci"), QStringLiteral("Esci dalla schermata di lavoro corrente.")},

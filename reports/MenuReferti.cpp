@@ -1,5 +1,6 @@
 #include "reports/MenuReferti.h"
 
+#include "reports/ArchiviAnnuali.h"
 #include "reports/Referti.h"
 #include "reports/TestiReferti.h"
 #include "shell/Finestre.h"
@@ -8,7 +9,6 @@
 #include "shell/Pitture.h"
 #include "shell/RegoleCampo.h"
 #include "shell/Schermi.h"
-#include "storage/CartellaProgramma.h"
 #include "storage/Orologio.h"
 #include "storage/Testo.h"
 
@@ -118,8 +118,7 @@ void TfrmMenuReferti::btnApriPreventiviClick()
         return;
     }
     const QString anno = Testo::trim(txtAnnoPreventivi->text());
-    emit annoScelto(CartellaProgramma::file(anno + QStringLiteral(".ref")),
-                    QStringLiteral(" Morvanti 3.0 - Emissione referti anno ") + anno);
+    emit annoScelto(ArchiviAnnuali::percorso(anno), ArchiviAnnuali::titoloScheda(anno));
     lblMemory->setText(QStringLiteral("referti"));
     close();
 }

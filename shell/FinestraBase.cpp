@@ -11,7 +11,25 @@ FinestraBase::FinestraBase(QWidget *parent, const QString &classe, const QString
     Finestre::principale(this, titolo);
 }
 
-void FinestraBase::FormClose() { Schermi::passa(Schermi::menuPrincipale(), this); }
+void FinestraBase::cedi(FinestraBase *altra)
+{
+    altra->m_ritorno = this;
+    Schermi::passa(altra, this);
+}
+
+void FinestraBase::FormClose()
+{
+    // Going back is done once: the next opening from the main menu closes
+    // to the main menu again.
+    if (QPointer<FinestraBase> ritorno = std::exchange(m_ritorno, nullptr)) {
+        ritorno->m_ripresa = true;
+        Schermi::passa(ritorno, this);
+        if (ritorno)
+            ritorno->m_ripresa = false;
+        return;
+    }
+    Schermi::passa(Schermi::menuPrincipale(), this);
+}
 
 void FinestraBase::closeEvent(QCloseEvent *e)
 {
