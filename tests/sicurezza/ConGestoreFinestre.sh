@@ -36,4 +36,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 export QT_QPA_PLATFORM=xcb
+# libxkbcommon-x11 hands strndup a counted, unterminated atom name; the
+# address sanitizer's strndup wrapper reads past it. Only the X platform
+# reaches that code, so only this runner turns the wrapper off.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 "$@"
