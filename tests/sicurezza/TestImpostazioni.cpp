@@ -357,7 +357,7 @@ void TestImpostazioni::copiaConPercorsoEstraneoRifiutata_data()
     QTest::addColumn<QString>("voce");
     QTest::newRow("parent folder") << QStringLiteral("../x");
     QTest::newRow("inside, then out") << QStringLiteral("Documenti_Allegati/../../x");
-    QTest::newRow("absolute path") << QStringLiteral("/tmp/x");
+    QTest::newRow("absolute path") << QStringLiteral("/tmp/morvanti_assoluto");
 }
 
 void TestImpostazioni::copiaConPercorsoEstraneoRifiutata()
@@ -396,7 +396,7 @@ void TestImpostazioni::copiaConPercorsoEstraneoRifiutata()
     QVERIFY(Messaggi::registro()[0].testo.contains(QStringLiteral("nessun file è stato modificato")));
     QCOMPARE(dati(m_cartella->percorso()), prima);
     QVERIFY(QDir(m_cartella->percorso()).entryList({QStringLiteral("Dati_sostituiti_*")}, QDir::Dirs).isEmpty());
-    QVERIFY(!QFile::exists(QStringLiteral("/tmp/x")) || voce != QStringLiteral("/tmp/x"));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/morvanti_assoluto")) || voce != QStringLiteral("/tmp/morvanti_assoluto"));
     QVERIFY(!Schermi::terminato());
 }
 
