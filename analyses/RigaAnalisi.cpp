@@ -45,14 +45,7 @@ Pezzo pezzo(const char *record, CampoA c)
     return {p, n};
 }
 
-// Writes the field padded with blanks or cut to its width.
-char16_t *colonna(char16_t *w, Pezzo f, int larghezza)
-{
-    const int n = std::min(f.n, larghezza);
-    Cp1252::decodificaIn(QByteArrayView(f.p, n), w);
-    std::fill(w + n, w + larghezza, u' ');
-    return w + larghezza;
-}
+QByteArrayView vista(Pezzo f) { return QByteArrayView(f.p, f.n); }
 
 char16_t *testo(char16_t *w, std::u16string_view s) { return std::copy(s.begin(), s.end(), w); }
 
@@ -95,15 +88,15 @@ QString riga(const char *record)
     w = testo(w, u"Cod. ");
     w = std::copy(cod.utf16(), cod.utf16() + cod.size(), w);
     w = testo(w, u"  Data: ");
-    w = colonna(w, data, 10);
+    w = Cp1252::colonnaIn(w, vista(data), 10);
     w = testo(w, u"  ");
-    w = colonna(w, pezzo(record, A::Esame), 28);
+    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::Esame)), 28);
     w = testo(w, u"  Valore: ");
-    w = colonna(w, pezzo(record, A::Risultato), 20);
+    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::Risultato)), 20);
     w = testo(w, u"  UM: ");
-    w = colonna(w, pezzo(record, A::UM), 14);
+    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::UM)), 14);
     w = testo(w, u"  Rif. ");
-    w = colonna(w, pezzo(record, A::Rife), 20);
+    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::Rife)), 20);
     w = testo(w, u"  ");
     Cp1252::decodificaIn(QByteArrayView(esito.p, esito.n), w);
     return r;

@@ -106,16 +106,6 @@ QString rigaRisultato(const QString &paziente, const QString &recapito, const QS
 }
 
 namespace {
-// Writes the field's significant bytes, decoded, padded with blanks or cut
-// to the width.
-char16_t *colonnaIn(char16_t *w, QByteArrayView campo, int larghezza)
-{
-    const qsizetype n = std::min<qsizetype>(campo.size(), larghezza);
-    Cp1252::decodificaIn(campo.first(n), w);
-    std::fill(w + n, w + larghezza, u' ');
-    return w + larghezza;
-}
-
 char16_t *testoIn(char16_t *w, std::u16string_view s) { return std::copy(s.begin(), s.end(), w); }
 } // namespace
 
@@ -128,13 +118,13 @@ QString rigaRisultato(const char *record)
     const QByteArrayView note = significativi(record, TSchedaPaziente::Note);
     QString r(26 + 7 + 15 + 6 + 16 + 13 + 25 + 2 + note.size(), Qt::Uninitialized);
     char16_t *w = reinterpret_cast<char16_t *>(r.data());
-    w = colonnaIn(w, significativi(record, TSchedaPaziente::Paziente), 26);
+    w = Cp1252::colonnaIn(w, significativi(record, TSchedaPaziente::Paziente), 26);
     w = testoIn(w, u"  Tel. ");
-    w = colonnaIn(w, significativi(record, TSchedaPaziente::Recapito), 15);
+    w = Cp1252::colonnaIn(w, significativi(record, TSchedaPaziente::Recapito), 15);
     w = testoIn(w, u"  CF: ");
-    w = colonnaIn(w, significativi(record, TSchedaPaziente::CodFisc), 16);
+    w = Cp1252::colonnaIn(w, significativi(record, TSchedaPaziente::CodFisc), 16);
     w = testoIn(w, u"  Tessera n. ");
-    w = colonnaIn(w, significativi(record, TSchedaPaziente::Tessera), 25);
+    w = Cp1252::colonnaIn(w, significativi(record, TSchedaPaziente::Tessera), 25);
     w = testoIn(w, u"  ");
     Cp1252::decodificaIn(note, w);
     return r;

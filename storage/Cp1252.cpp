@@ -1,5 +1,6 @@
 #include "storage/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,6 +48,14 @@ void decodificaIn(QByteArrayView byte, char16_t *p)
         const auto b = static_cast<unsigned char>(ch);
         *p++ = b >= 0x80 && b < 0xA0 ? alti[b - 0x80] : char16_t(b);
     }
+}
+
+char16_t *colonnaIn(char16_t *dest, QByteArrayView byte, int larghezza)
+{
+    const qsizetype n = std::min<qsizetype>(byte.size(), larghezza);
+    decodificaIn(byte.first(n), dest);
+    std::fill(dest + n, dest + larghezza, u' ');
+    return dest + larghezza;
 }
 
 QString decodifica(QByteArrayView byte)

@@ -15,6 +15,9 @@ QByteArray codifica(QStringView testo);
 QString decodifica(QByteArrayView byte);
 // Decodes the bytes into dest, which has room for byte.size() characters.
 void decodificaIn(QByteArrayView byte, char16_t *dest);
+// Decodes the bytes into a column of exactly `larghezza` characters at dest,
+// cut to the width or padded with blanks; returns the end of the column.
+char16_t *colonnaIn(char16_t *dest, QByteArrayView byte, int larghezza);
 bool rappresentabile(QChar c);
 char byteDi(QChar c); // '?' for characters outside the code page
 }
