@@ -45,7 +45,7 @@ void TfrmAllarmanti::carica()
     txtTrova->clear();
     lstRecords->dimenticaChiave();
     lstRecords->svuota();
-    QStringList righe;
+    ListaRighe::Raccolta righe;
     bool illeggibile = false;
     try {
         RigaAnalisi::righe(TrovaAnalisiPannello::archivio(), &RigaAnalisi::allarmante, righe);
@@ -53,7 +53,7 @@ void TfrmAllarmanti::carica()
         // The list keeps what was read, under a message that says so.
         illeggibile = true;
     }
-    lstRecords->imposta(std::move(righe), true);
+    lstRecords->imposta(righe.prendi(), false);
     txtTrova->setFocus();
     if (illeggibile)
         ArchivioIllegibile::avvisaSopra(this, ArchivioIllegibile::testoElenco());

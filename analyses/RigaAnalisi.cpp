@@ -149,14 +149,14 @@ Riepilogo::Esito Riepilogo::valuta(const char *record) const
     return m_inizio <= d && d <= m_fine ? Esito::Incluso : Esito::Escluso;
 }
 
-void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, QStringList &out)
+void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, ListaRighe::Raccolta &out)
 {
     TArchivio a;
     a.Apri(archivio, Dimensione);
-    out.reserve(out.size() + a.Conta());
+    out.riserva(out.conta() + a.Conta());
     a.LeggiTutti([&](int, const char *record) {
         if (scelto(record))
-            out << riga(record);
+            out.aggiungi(riga(record));
     });
     a.Chiudi();
 }

@@ -2,6 +2,7 @@
 // The analysis record as the lists use it: the result line shared by the
 // analysis search, the alarming results and the results summary, the
 // search criteria with their matching rule, and the summary's selection.
+#include "storage/ListaRighe.h"
 #include "storage/Schede.h"
 
 #include <QByteArray>
@@ -80,7 +81,7 @@ private:
 // Appends to out the line of every record of the archive that passes the
 // test, in file order. Throws ErroreArchivio on failure, leaving the lines
 // added so far (the archive is created when missing).
-void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, QStringList &out);
+void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, ListaRighe::Raccolta &out);
 
 // Maps a chosen line back to its records: every record whose rebuilt line,
 // trimmed, equals the trimmed line is handed to f in file order, with its

@@ -51,18 +51,18 @@ void TfrmTrovaAnalisi::btnCercaClick()
     const RigaAnalisi::Criteri ricerca = RigaAnalisi::ricerca(caselle);
     lblConta->setText(QString::number(ricerca.inUso()));
 
-    QStringList righe;
+    ListaRighe::Raccolta righe;
     try {
         lstRecords->svuota();
         RigaAnalisi::righe(TrovaAnalisiPannello::archivio(),
                            [&](const char *record) { return ricerca.corrisponde(record); }, righe);
     } catch (const std::exception &) {
         // The lines found before the failure stay; the criteria stay shown.
-        lstRecords->imposta(std::move(righe), true);
+        lstRecords->imposta(righe.prendi(), false);
         Messaggi::messaggio(this, NavigazioneScheda::testoErroreArchivio);
         return;
     }
-    lstRecords->imposta(std::move(righe), true);
+    lstRecords->imposta(righe.prendi(), false);
     lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->conta()));
     panContainer->show();
     panAvvio->hide();

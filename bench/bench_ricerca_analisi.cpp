@@ -11,6 +11,7 @@
 #include "app/Instradamento.h"
 #include "bench/Misure.h"
 #include "shell/Schermi.h"
+#include "storage/Archivio.h"
 #include "storage/CartellaProgramma.h"
 #include "storage/ListaRighe.h"
 #include "summary/MenuRiepLavoro.h"
@@ -136,7 +137,11 @@ int main(int argc, char **argv)
     const Misura tutte = misura(volte, [&] { return ricerca(QString(), righeTutte); });
     const QStringList tutteLeRighe = ultimeRighe;
     QStringList inOrdineDiFile; // the lines as the search builds them, before sorting
-    RigaAnalisi::righe(archivio, [](const char *) { return true; }, inOrdineDiFile);
+    {
+        TArchivio a;
+        a.Apri(archivio, TSchedaAnalisi::Dimensione);
+        a.LeggiTutti([&](int, const char *record) { inOrdineDiFile << RigaAnalisi::riga(record); });
+    }
     const Misura ordinamento = misura(volte, [&] {
         QStringList r = inOrdineDiFile;
         r.detach();
@@ -146,14 +151,15 @@ int main(int argc, char **argv)
         return t.nsecsElapsed();
     });
     const Misura costruzione = misura(volte, [&] {
-        QStringList r;
+        ListaRighe::Raccolta r;
         QElapsedTimer t;
         t.start();
         RigaAnalisi::righe(archivio, [](const char *) { return true; }, r);
+        const QStringList ordinate = r.prendi();
         return t.nsecsElapsed();
     });
     const Misura lettura = misura(volte, [&] {
-        QStringList r;
+        ListaRighe::Raccolta r;
         QElapsedTimer t;
         t.start();
         RigaAnalisi::righe(archivio, [](const char *) { return false; }, r);
@@ -175,13 +181,13 @@ int main(int argc, char **argv)
                 ms(grezza.mediano), "-");
     std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, no criteria (every line)", ms(tutte.minimo),
                 ms(tutte.mediano), righeTutte);
-    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: reading and building the lines", ms(costruzione.minimo),
+    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: reading, building, sorting as read", ms(costruzione.minimo),
                 ms(costruzione.mediano), int(tutteLeRighe.size()));
     std::printf("%-46s %10.1f %10.1f %8s\n", "    of which: reading the records", ms(lettura.minimo),
                 ms(lettura.mediano), "-");
-    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: sorting the lines", ms(ordinamento.minimo),
+    std::printf("%-46s %10.1f %10.1f %8d\n", "  sorting the same lines after the reading", ms(ordinamento.minimo),
                 ms(ordinamento.mediano), int(tutteLeRighe.size()));
-    std::printf("%-46s %10.1f %10.1f %8d\n", "  of which: the list (sort and model)", ms(riempimento.minimo),
+    std::printf("%-46s %10.1f %10.1f %8d\n", "  the same lines into the list (sort and model)", ms(riempimento.minimo),
                 ms(riempimento.mediano), int(tutteLeRighe.size()));
     std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, outcome \"fuori\"", ms(fuori.minimo),
                 ms(fuori.mediano), righeFuori);

@@ -61,25 +61,26 @@ void TfrmTrovaClienti::btnCercaClick()
     const SchedaPaziente::Ricerca ricerca(caselle);
     lblConta->setText(QString::number(ricerca.inUso()));
 
-    QStringList righe;
+    // The lines are sorted as they come, while the archive is read ahead.
+    ListaRighe::Raccolta righe;
     try {
         TArchivio a;
         a.Apri(archivio(), P::Dimensione);
         lstRecords->svuota();
-        righe.reserve(a.Conta());
+        righe.riserva(a.Conta());
         a.LeggiTutti([&](int, const char *record) {
             if (ricerca.corrisponde(record))
-                righe << SchedaPaziente::rigaRisultato(record);
+                righe.aggiungi(SchedaPaziente::rigaRisultato(record));
         });
         a.Chiudi();
     } catch (const std::exception &) {
         // The lines found before the failure stay; the criteria stay shown.
-        lstRecords->imposta(std::move(righe), true);
+        lstRecords->imposta(righe.prendi(), false);
         Messaggi::messaggio(this, NavigazioneScheda::testoErroreArchivio);
         return;
     }
     lstRecords->larghezzaVoci(1600);
-    lstRecords->imposta(std::move(righe), true);
+    lstRecords->imposta(righe.prendi(), false);
     lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lstRecords->conta()));
     panContainer->show();
     panAvvio->hide();

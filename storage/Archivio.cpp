@@ -405,9 +405,12 @@ int TArchivio::Conta() const
 }
 
 struct TArchivio::LetturaAvanti::Stato {
+    // Blocks read ahead of the reader: a few, so that a reader that pauses
+    // now and then (a list merging its sorted runs) does not stop the file.
+    static constexpr int Anticipo = 4;
     TArchivio &archivio;
     int n = 0, perBlocco = 1, blocchi = 0;
-    Blocco blocco[2];
+    Blocco blocco[Anticipo];
     std::mutex m;
     std::condition_variable cv;
     int letti = 0;      // blocks read into their buffer
@@ -426,11 +429,11 @@ struct TArchivio::LetturaAvanti::Stato {
         for (int k = 0; k < blocchi; ++k) {
             {
                 std::unique_lock l(m);
-                cv.wait(l, [&] { return ferma || k - liberati < 2; });
+                cv.wait(l, [&] { return ferma || k - liberati < Anticipo; });
                 if (ferma)
                     return;
             }
-            Blocco &b = blocco[k % 2];
+            Blocco &b = blocco[k % Anticipo];
             b.primo = k * perBlocco;
             b.quanti = std::min(perBlocco, n - b.primo);
             try {
@@ -454,8 +457,8 @@ TArchivio::LetturaAvanti::LetturaAvanti(TArchivio &archivio, int n) : d(std::mak
     d->perBlocco = std::max(1, (1 << 20) / archivio.m_dimensione);
     d->blocchi = (n + d->perBlocco - 1) / d->perBlocco;
     const int perBuffer = std::min(n, d->perBlocco);
-    for (Blocco &b : d->blocco)
-        b.dati = QByteArray(qsizetype(perBuffer) * archivio.m_dimensione, Qt::Uninitialized);
+    for (int k = 0; k < std::min(Stato::Anticipo, d->blocchi); ++k)
+        d->blocco[k].dati = QByteArray(qsizetype(perBuffer) * archivio.m_dimensione, Qt::Uninitialized);
     if (d->blocchi > 1)
         d->filo = std::thread([s = d.get()] { s->leggi(); });
 }
@@ -477,7 +480,7 @@ const TArchivio::Blocco *TArchivio::LetturaAvanti::prossimo()
     const int k = d->consegnati;
     if (k >= d->blocchi)
         return nullptr;
-    Blocco &b = d->blocco[k % 2];
+    Blocco &b = d->blocco[k % Stato::Anticipo];
     if (!d->filo.joinable()) {
         b.primo = 0;
         b.quanti = d->n;

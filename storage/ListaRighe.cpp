@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ListaRighe {
@@ -14,67 +15,45 @@ const QString testoListaVuota =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 namespace {
-// A line's place in the sort: eight folded characters taken after the
-// beginning every line shares, packed so that comparing the two numbers
-// compares those characters (a missing character counts as 0), and the
-// line's index. Lines whose keys differ are in the order of their keys;
-// only equal keys need the lines themselves, so the sort mostly runs on
-// this small array instead of chasing every line's text.
-struct Posto {
-    std::uint64_t alto, basso;
-    int indice;
-};
+constexpr int Lotto = 256;
 
-qsizetype inizioComune(const QStringList &righe)
+// The key of a line: each character's place in the list order as one byte.
+// A missing character is 0. A character whose place does not fit below 0xFF
+// ends the key, which is filled with 0xFF from there: keys that differ are
+// then still in the order of their lines, and keys that are equal leave the
+// decision to the lines themselves.
+Raccolta::Chiave chiaveDi(const QString &riga, qsizetype da)
 {
-    qsizetype comune = righe.first().size();
-    const QString &prima = righe.first();
-    for (const QString &r : righe) {
-        comune = std::min(comune, r.size());
-        qsizetype i = 0;
-        while (i < comune && Testo::minuscoloAZ(r[i].unicode()) == Testo::minuscoloAZ(prima[i].unicode()))
-            ++i;
-        comune = i;
-        if (comune == 0)
+    constexpr int n = Raccolta::LunghezzaChiave;
+    unsigned char k[n];
+    const char16_t *c = reinterpret_cast<const char16_t *>(riga.constData());
+    int i = 0;
+    for (; i < n && da + i < riga.size(); ++i) {
+        const int peso = Testo::pesoLista(c[da + i]);
+        if (peso >= 0xFF)
             break;
+        k[i] = static_cast<unsigned char>(peso);
     }
-    return comune;
+    if (i < n)
+        std::memset(k + i, da + i < riga.size() ? 0xFF : 0, size_t(n - i));
+    Raccolta::Chiave chiave;
+    for (size_t w = 0; w < chiave.size(); ++w) {
+        std::uint64_t v = 0;
+        for (int b = 0; b < 8; ++b)
+            v = (v << 8) | k[w * 8 + size_t(b)];
+        chiave[w] = v;
+    }
+    return chiave;
 }
 
-// Each character by its place in the list order (16 bits).
-std::uint64_t quattro(const QString &r, qsizetype da)
+// How many first characters of a line match the first line's, up to n.
+qsizetype uguali(const QString &a, const QString &b, qsizetype n)
 {
-    std::uint64_t k = 0;
-    for (qsizetype i = da; i < da + 4; ++i)
-        k = (k << 16) | (i < r.size() ? std::uint64_t(Testo::pesoLista(r[i].unicode())) : 0);
-    return k;
-}
-// A stable sort of the places by key, a byte at a time from the lowest
-// (least significant digit first); a byte every key shares needs no pass,
-// and in text the high byte of most characters is 0.
-void ordinaChiavi(std::vector<Posto> &posti)
-{
-    const auto cifra = [](const Posto &p, int b) {
-        return unsigned(b < 8 ? p.basso >> (8 * b) : p.alto >> (8 * (b - 8))) & 0xFF;
-    };
-    std::vector<std::array<std::uint32_t, 256>> conte(16);
-    for (auto &c : conte)
-        c.fill(0);
-    for (const Posto &p : posti)
-        for (int b = 0; b < 16; ++b)
-            ++conte[size_t(b)][cifra(p, b)];
-    std::vector<Posto> appoggio(posti.size());
-    for (int b = 0; b < 16; ++b) {
-        auto &c = conte[size_t(b)];
-        if (c[cifra(posti.front(), b)] == posti.size())
-            continue;
-        std::uint32_t inizio = 0;
-        for (auto &n : c)
-            inizio += std::exchange(n, inizio);
-        for (const Posto &p : posti)
-            appoggio[c[cifra(p, b)]++] = p;
-        posti.swap(appoggio);
-    }
+    n = std::min({n, a.size(), b.size()});
+    qsizetype i = 0;
+    while (i < n && Testo::minuscoloAZ(a[i].unicode()) == Testo::minuscoloAZ(b[i].unicode()))
+        ++i;
+    return i;
 }
 } // namespace
 
@@ -82,36 +61,106 @@ void ordina(QStringList &righe)
 {
     if (righe.size() < 2)
         return;
-    const qsizetype comune = inizioComune(righe);
-    std::vector<Posto> posti(size_t(righe.size()));
-    for (int i = 0; i < int(righe.size()); ++i)
-        posti[size_t(i)] = {quattro(std::as_const(righe)[i], comune), quattro(std::as_const(righe)[i], comune + 4), i};
-    // First by key alone, equal keys in file order; then each run of equal
-    // keys, usually a handful of lines, by the lines themselves. Sorting a
-    // run on its own reads each of its lines once, instead of fetching two
-    // lines from all over memory for every comparison of the whole sort.
-    ordinaChiavi(posti);
-    const QStringList &r = righe;
-    auto avanti = posti.begin();
-    for (auto da = posti.begin(); da != posti.end();) {
-        // The lines of the runs ahead are fetched while this one is sorted.
-        for (; avanti != posti.end() && avanti - da < 16; ++avanti)
-            __builtin_prefetch(r[avanti->indice].constData());
-        auto a = da + 1;
-        while (a != posti.end() && a->alto == da->alto && a->basso == da->basso)
-            ++a;
-        if (a - da > 1)
-            std::stable_sort(da, a, [&r](const Posto &x, const Posto &y) {
-                return Testo::confrontaLista(r[x.indice], r[y.indice]) < 0;
-            });
-        da = a;
-    }
-    QStringList ordinate;
-    ordinate.reserve(righe.size());
+    Raccolta r;
+    r.riserva(righe.size());
     QString *testi = righe.data(); // one detach at most, then the lines move
-    for (const Posto &p : posti)
-        ordinate.append(std::move(testi[p.indice]));
-    righe = std::move(ordinate);
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        r.aggiungi(std::move(testi[i]));
+    righe = r.prendi();
+}
+
+Raccolta::Raccolta() { m_lotto.reserve(Lotto); }
+
+void Raccolta::riserva(qsizetype quante)
+{
+    m_righe.reserve(quante);
+    m_chiavi.reserve(size_t(quante));
+}
+
+void Raccolta::aggiungi(QString riga)
+{
+    // The keys start after the beginning every line so far shares (in a
+    // list of results, "Cod. "); a line that shares less shortens it, and
+    // the keys already taken are taken again from there.
+    if (m_comune < 0)
+        m_comune = riga.size();
+    else if (const qsizetype c = uguali(riga, m_righe.first(), m_comune); c < m_comune)
+        accorciaComune(c);
+    const int indice = int(m_righe.size());
+    m_chiavi.push_back(chiaveDi(riga, m_comune));
+    m_righe.append(std::move(riga));
+    m_lotto.push_back({m_chiavi.back()[0], indice});
+    if (m_lotto.size() == Lotto)
+        chiudiLotto();
+}
+
+// The lines gathered so far share their first `comune` characters, so every
+// run stays in order: only the keys change.
+void Raccolta::accorciaComune(qsizetype comune)
+{
+    m_comune = comune;
+    for (size_t i = 0; i < m_chiavi.size(); ++i)
+        m_chiavi[i] = chiaveDi(std::as_const(m_righe)[qsizetype(i)], comune);
+    for (Posto &p : m_lotto)
+        p.primo = m_chiavi[size_t(p.indice)][0];
+    for (Serie &s : m_serie)
+        for (Posto &p : s.posti)
+            p.primo = m_chiavi[size_t(p.indice)][0];
+}
+
+// Keys first; equal keys by the lines; equal lines by the order they came.
+bool Raccolta::precede(const Posto &a, const Posto &b) const
+{
+    if (a.primo != b.primo)
+        return a.primo < b.primo;
+    if (a.indice == b.indice)
+        return false;
+    const Chiave &x = m_chiavi[size_t(a.indice)], &y = m_chiavi[size_t(b.indice)];
+    for (size_t w = 1; w < x.size(); ++w)
+        if (x[w] != y[w])
+            return x[w] < y[w];
+    if (const int c = Testo::confrontaLista(std::as_const(m_righe)[a.indice], std::as_const(m_righe)[b.indice]))
+        return c < 0;
+    return a.indice < b.indice;
+}
+
+void Raccolta::chiudiLotto()
+{
+    if (m_lotto.empty())
+        return;
+    std::sort(m_lotto.begin(), m_lotto.end(), [this](const Posto &a, const Posto &b) { return precede(a, b); });
+    m_serie.push_back({std::exchange(m_lotto, {}), 0});
+    m_lotto.reserve(Lotto);
+    while (m_serie.size() >= 2 && m_serie[m_serie.size() - 2].livello == m_serie.back().livello)
+        fondiUltime();
+}
+
+void Raccolta::fondiUltime()
+{
+    Serie &a = m_serie[m_serie.size() - 2];
+    const Serie &b = m_serie.back();
+    m_appoggio.resize(a.posti.size() + b.posti.size());
+    std::merge(a.posti.begin(), a.posti.end(), b.posti.begin(), b.posti.end(), m_appoggio.begin(),
+               [this](const Posto &x, const Posto &y) { return precede(x, y); });
+    a.posti.swap(m_appoggio);
+    a.livello = std::max(a.livello, b.livello) + 1;
+    m_serie.pop_back();
+}
+
+QStringList Raccolta::prendi()
+{
+    chiudiLotto();
+    while (m_serie.size() > 1)
+        fondiUltime();
+    QStringList ordinate;
+    ordinate.reserve(m_righe.size());
+    if (!m_serie.empty()) {
+        QString *testi = m_righe.data();
+        for (const Posto &p : m_serie.front().posti)
+            ordinate.append(std::move(testi[p.indice]));
+    }
+    *this = Raccolta();
+    return ordinate;
 }
 
 TrovaInLista::Risultato TrovaInLista::trova(const QStringList &righe, int selezione, const QString &digitato)

@@ -18,6 +18,7 @@ class TestListaRighe : public QObject
     Q_OBJECT
 private slots:
     void ordina();
+    void ordinaComeIlConfrontoRigaPerRiga_data();
     void ordinaComeIlConfrontoRigaPerRiga();
     void altriCaratteriPerByteWindows1252_data();
     void altriCaratteriPerByteWindows1252();
@@ -41,30 +42,58 @@ void TestListaRighe::ordina()
     QCOMPARE(r, atteso);
 }
 
-// The sort works on keys taken after the beginning every line shares; its
-// result must be exactly a stable sort by the plain line comparison, with
-// equal lines in their first order (told apart by their shared text data).
+// The sort works on keys taken after the beginning every line shares (as
+// far as the lines gathered so far show it); its result must be exactly a
+// stable sort by the plain line comparison, with equal lines in their first
+// order (told apart by their shared text data). The lines are gathered one
+// at a time across many batches, as a list read from an archive is.
+void TestListaRighe::ordinaComeIlConfrontoRigaPerRiga_data()
+{
+    QTest::addColumn<QString>("comune");
+    QTest::addColumn<int>("lunghezza");  // of the random part, at most
+    QTest::addColumn<bool>("tardi");     // lines sharing less come only at the end
+    QTest::newRow("short lines") << QString() << 14 << false;
+    QTest::newRow("after Cod. ") << QStringLiteral("Cod. ") << 14 << false;
+    QTest::newRow("after Cod. 2014") << QStringLiteral("Cod. 2014") << 14 << false;
+    QTest::newRow("lines longer than a key") << QStringLiteral("Rossi Mario") << 70 << false;
+    QTest::newRow("shared beginning shortened late") << QStringLiteral("Cod. 2014") << 60 << true;
+}
+
 void TestListaRighe::ordinaComeIlConfrontoRigaPerRiga()
 {
-    const char16_t lettere[] = u"aAbBzZ_1 \u00E0\u20AC\u0152R\u0150P\u00FF\u2014\uFF21\uFFFD";
+    QFETCH(QString, comune);
+    QFETCH(int, lunghezza);
+    QFETCH(bool, tardi);
+    // Few letters, so that long lines share long beginnings and keys tie.
+    const char16_t lettere[] = u"aAbBzZ_1 \u00E0\u20AC\u0152R\u0150P\u00FF\u2014\uFF21\uFFFD\u0000";
     QRandomGenerator g(7);
-    for (const QString &comune : {QString(), QStringLiteral("Cod. "), QStringLiteral("Cod. 2014")}) {
-        QStringList righe;
-        for (int i = 0; i < 3000; ++i) {
-            QString r = g.bounded(10) == 0 ? comune.left(g.bounded(int(comune.size()) + 1)) : comune;
-            const int n = g.bounded(14);
-            for (int k = 0; k < n; ++k)
-                r += QChar(lettere[g.bounded(int(std::size(lettere)) - 1)]);
-            righe << r;
-        }
-        QStringList atteso = righe;
-        std::stable_sort(atteso.begin(), atteso.end(),
-                         [](const QString &a, const QString &b) { return Testo::confrontaLista(a, b) < 0; });
-        ListaRighe::ordina(righe);
-        QCOMPARE(righe, atteso);
-        for (qsizetype i = 0; i < righe.size(); ++i)
-            QVERIFY2(righe[i].constData() == atteso[i].constData(), "equal lines out of their first order");
+    QStringList righe;
+    for (int i = 0; i < 3000; ++i) {
+        const bool corta = tardi ? i >= 2990 : g.bounded(10) == 0;
+        QString r = corta ? comune.left(g.bounded(int(comune.size()) + 1)) : comune;
+        const int n = g.bounded(lunghezza);
+        const int alfabeto = g.bounded(3) == 0 ? 3 : int(std::size(lettere)) - 1;
+        for (int k = 0; k < n; ++k)
+            r += QChar(lettere[g.bounded(alfabeto)]);
+        righe << r;
     }
+    QStringList atteso = righe;
+    std::stable_sort(atteso.begin(), atteso.end(),
+                     [](const QString &a, const QString &b) { return Testo::confrontaLista(a, b) < 0; });
+    ListaRighe::Raccolta raccolta;
+    for (int giro = 0; giro < 2; ++giro) { // a gathering taken starts over empty
+        for (const QString &r : std::as_const(righe))
+            raccolta.aggiungi(r);
+        QCOMPARE(raccolta.conta(), righe.size());
+        const QStringList ordinate = raccolta.prendi();
+        QCOMPARE(ordinate, atteso);
+        for (qsizetype i = 0; i < ordinate.size(); ++i)
+            QVERIFY2(ordinate[i].constData() == atteso[i].constData(), "equal lines out of their first order");
+        QCOMPARE(raccolta.conta(), 0);
+    }
+    QStringList tutte = righe;
+    ListaRighe::ordina(tutte);
+    QCOMPARE(tutte, atteso);
 }
 
 // "Other characters by their code" is the Windows-1252 byte the files hold:
@@ -108,8 +137,8 @@ void TestListaRighe::altriCaratteriPerByteWindows1252()
     }
 }
 
-// The sort packs four places in 64 bits: every UTF-16 code has a place of
-// its own within 16 bits, A-Z sharing theirs with a-z.
+// Every UTF-16 code has a place of its own within 16 bits, A-Z sharing
+// theirs with a-z.
 void TestListaRighe::unPostoPerOgniCarattere()
 {
     std::vector<bool> preso(0x10000, false);
