@@ -2,9 +2,33 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
+// Pale yellow with a rounded border fading from gold to white, painted
+// here rather than by a style sheet: the login shows one at its first
+// paint, and a style sheet would cost the start a few milliseconds.
+class Cornice : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient bordo(0, 0, 0, height());
+        bordo.setColorAt(0, QColor(0xf2, 0xc2, 0x00));
+        bordo.setColorAt(1, Qt::white);
+        p.setPen(QPen(QBrush(bordo), 2));
+        p.setBrush(QColor(0xff, 0xf7, 0xa8));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+};
+
 class Filtro : public QObject
 {
 public:
@@ -49,12 +73,9 @@ namespace Evidenzia {
 
 QFrame *collega(QWidget *campo, const QString &nomeEff)
 {
-    auto *eff = new QFrame(campo->parentWidget());
+    auto *eff = new Cornice(campo->parentWidget());
     eff->setObjectName(nomeEff);
     eff->setAttribute(Qt::WA_TransparentForMouseEvents);
-    eff->setStyleSheet(QStringLiteral(
-        "QFrame#%1 { background: #fff7a8; border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #f2c200, stop:1 #ffffff); border-radius: 4px; }").arg(nomeEff));
     eff->hide();
     campo->installEventFilter(new Filtro(campo, eff));
     return eff;

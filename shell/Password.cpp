@@ -60,7 +60,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QDialog(parent)
     ft.setPointSize(20);
     ft.setBold(true);
     titolo->setFont(ft);
-    titolo->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    QPalette blu = titolo->palette(); // a palette, not a style sheet: this is on the first paint
+    blu.setColor(QPalette::WindowText, QColor(0x1f, 0x4e, 0x8c));
+    titolo->setPalette(blu);
     auto *destra = new QVBoxLayout;
     destra->addStretch();
     destra->addWidget(titolo);
