@@ -156,7 +156,7 @@ int main(int argc, char **argv)
                 ms(grezza.mediano), "-");
     std::printf("%-44s %10.1f %10.1f %8d\n", "search, no criteria (every patient)", ms(nessuno.minimo),
                 ms(nessuno.mediano), righeNessuno);
-    std::printf("%-44s %10.1f %10.1f %8d\n", "  of which: sorting the lines", ms(ordinamento.minimo),
+    std::printf("%-44s %10.1f %10.1f %8d\n", "  sorting the same lines after the reading", ms(ordinamento.minimo),
                 ms(ordinamento.mediano), int(tutteLeRighe.size()));
     std::printf("%-44s %10.1f %10.1f %8d\n", "search, all ten criteria", ms(conDieci.minimo),
                 ms(conDieci.mediano), righeDieci);
