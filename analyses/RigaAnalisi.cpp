@@ -31,11 +31,11 @@ struct Pezzo {
     int n;
 };
 
-Pezzo pezzo(const char *record, CampoA c)
+Pezzo pezzo(const Tracciato &t, const char *record, CampoA c)
 {
-    const int o = t().offset(c);
+    const int o = t.offset(c);
     const char *p = record + o + 1;
-    int n = std::min<int>(static_cast<unsigned char>(record[o]), t().larghezza(c));
+    int n = std::min<int>(static_cast<unsigned char>(record[o]), t.larghezza(c));
     while (n > 0 && static_cast<unsigned char>(*p) <= 32) {
         ++p;
         --n;
@@ -78,7 +78,8 @@ QString chiaveData(QStringView data)
 // record of every list and summary, so it allocates only the line itself.
 QString riga(const char *record)
 {
-    const Pezzo data = pezzo(record, A::Data), esito = pezzo(record, A::Esito);
+    const Tracciato &tr = t();
+    const Pezzo data = pezzo(tr, record, A::Data), esito = pezzo(tr, record, A::Esito);
     char16_t d[16], k[8];
     Cp1252::decodificaIn(QByteArrayView(data.p, data.n), d);
     const QStringView cod = chiave(k, QStringView(d, data.n));
@@ -90,13 +91,13 @@ QString riga(const char *record)
     w = testo(w, u"  Data: ");
     w = Cp1252::colonnaIn(w, vista(data), 10);
     w = testo(w, u"  ");
-    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::Esame)), 28);
+    w = Cp1252::colonnaIn(w, vista(pezzo(tr, record, A::Esame)), 28);
     w = testo(w, u"  Valore: ");
-    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::Risultato)), 20);
+    w = Cp1252::colonnaIn(w, vista(pezzo(tr, record, A::Risultato)), 20);
     w = testo(w, u"  UM: ");
-    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::UM)), 14);
+    w = Cp1252::colonnaIn(w, vista(pezzo(tr, record, A::UM)), 14);
     w = testo(w, u"  Rif. ");
-    w = Cp1252::colonnaIn(w, vista(pezzo(record, A::Rife)), 20);
+    w = Cp1252::colonnaIn(w, vista(pezzo(tr, record, A::Rife)), 20);
     w = testo(w, u"  ");
     Cp1252::decodificaIn(QByteArrayView(esito.p, esito.n), w);
     return r;

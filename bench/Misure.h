@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 namespace Misure {
 
 struct Misura {
@@ -44,5 +46,10 @@ inline qint64 scansioneGrezza(const QString &percorso)
             ++trovati;
     return t.nsecsElapsed() + (trovati > 1 << 30 ? 1 : 0);
 }
+
+// The generated archive written out to the disk before anything is timed:
+// otherwise the kernel writes it back during the measures, on the same
+// cores and memory, and the figures wander by half.
+inline void scriviSulDisco() { ::sync(); }
 
 } // namespace Misure

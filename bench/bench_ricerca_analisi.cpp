@@ -131,6 +131,7 @@ int main(int argc, char **argv)
     std::printf("archive: %d analyses, %lld bytes, generated in %.0f ms\n", quanti, QFile(archivio).size(),
                 tg.elapsed() * 1.0);
 
+    scriviSulDisco();
     scansioneGrezza(archivio); // warm the page cache
     const Misura grezza = misura(volte, [&] { return scansioneGrezza(archivio); });
     int righeTutte = 0, righeFuori = 0;

@@ -159,6 +159,7 @@ int main(int argc, char **argv)
     std::printf("archive: %d reports, %lld bytes, generated in %.0f ms\n", quanti, QFile(archivio).size(),
                 tg.elapsed() * 1.0);
 
+    scriviSulDisco();
     scansioneGrezza(archivio); // warm the page cache
     const Misura grezza = misura(volte, [&] { return scansioneGrezza(archivio); });
 

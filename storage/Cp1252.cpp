@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 // Characters of bytes 0x80-0x9F; undefined bytes keep their own code.
@@ -10,6 +13,15 @@ constexpr std::array<char16_t, 32> alti = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Four bytes below 0x80 as four UTF-16 code units, in memory order.
+std::uint64_t allarga(std::uint32_t x)
+{
+    std::uint64_t y = x;
+    y = (y | (y << 16)) & 0x0000FFFF0000FFFFULL;
+    y = (y | (y << 8)) & 0x00FF00FF00FF00FFULL;
+    return y;
+}
 
 int byteOppure(char16_t u)
 {
@@ -44,17 +56,33 @@ QByteArray codifica(QStringView testo)
 
 void decodificaIn(QByteArrayView byte, char16_t *p)
 {
-    for (char ch : byte) {
-        const auto b = static_cast<unsigned char>(ch);
-        *p++ = b >= 0x80 && b < 0xA0 ? alti[b - 0x80] : char16_t(b);
+    // Every list line is decoded field by field, and most fields hold only
+    // bytes below 0x80, which widen unchanged: eight at a time.
+    const auto *b = reinterpret_cast<const unsigned char *>(byte.data());
+    const qsizetype n = byte.size();
+    qsizetype i = 0;
+    for (; std::endian::native == std::endian::little && i + 8 <= n; i += 8) {
+        std::uint64_t otto;
+        std::memcpy(&otto, b + i, 8);
+        if (otto & 0x8080808080808080ULL)
+            break;
+        const std::uint64_t parole[2] = {allarga(std::uint32_t(otto)), allarga(std::uint32_t(otto >> 32))};
+        std::memcpy(p + i, parole, sizeof parole);
     }
+    for (; i < n; ++i)
+        p[i] = b[i] >= 0x80 && b[i] < 0xA0 ? alti[b[i] - 0x80] : char16_t(b[i]);
 }
 
 char16_t *colonnaIn(char16_t *dest, QByteArrayView byte, int larghezza)
 {
     const qsizetype n = std::min<qsizetype>(byte.size(), larghezza);
     decodificaIn(byte.first(n), dest);
-    std::fill(dest + n, dest + larghezza, u' ');
+    char16_t *p = dest + n, *fine = dest + larghezza;
+    // The padding of a column, four blanks at a time.
+    constexpr std::uint64_t quattroSpazi = 0x0020002000200020ULL;
+    for (; fine - p >= 4; p += 4)
+        std::memcpy(p, &quattroSpazi, 8);
+    std::fill(p, fine, u' ');
     return dest + larghezza;
 }
 

@@ -12,6 +12,7 @@ class TestCampi : public QObject
     Q_OBJECT
 private slots:
     void codicePagina();
+    void decodificaAOttoPerVolta();
     void codicePagina80_9F_data();
     void codicePagina80_9F();
     void testo();
@@ -41,6 +42,29 @@ void TestCampi::codicePagina()
     QCOMPARE(Cp1252::decodifica("\x80\x9C\x81"), QStringLiteral("€œ\u0081"));
     // Outside the code page: one documented replacement.
     QCOMPARE(Cp1252::codifica(QStringLiteral("a\u0394b\u4E2D")), QByteArray("a?b?"));
+}
+
+// Lines are decoded eight plain bytes at a time: every length and every
+// place of a byte above 0x7F (the fast path stops there) gives what the
+// bytes give one by one, and a column is padded with blanks to its width.
+void TestCampi::decodificaAOttoPerVolta()
+{
+    for (int n = 0; n <= 24; ++n) {
+        for (int alto = -1; alto < n; ++alto) {
+            QByteArray b;
+            QString atteso;
+            for (int i = 0; i < n; ++i) {
+                const char c = i == alto ? (i % 2 ? '\x80' : '\xE0') : char('A' + (i * 7) % 58);
+                b.append(c);
+                atteso += Cp1252::decodifica(QByteArray(1, c));
+            }
+            QCOMPARE(Cp1252::decodifica(b), atteso);
+            QString colonna(n + 6, QChar(u'#'));
+            char16_t *w = reinterpret_cast<char16_t *>(colonna.data());
+            QCOMPARE(Cp1252::colonnaIn(w, b, n + 5), w + n + 5);
+            QCOMPARE(colonna, atteso + QString(5, QLatin1Char(' ')) + QLatin1Char('#'));
+        }
+    }
 }
 
 // Every byte of 0x80-0x9F against its character, both ways (the five
