@@ -118,7 +118,7 @@ int main(int argc, char **argv)
     Applicazione::prepara(app);
     Messaggi::registra(true);
     const int quanti = argc > 1 ? QByteArray(argv[1]).toInt() : 50000;
-    const int volte = 5;
+    const int volte = 11; // a busy machine varies: the median of many
 
     QTemporaryDir dir;
     CartellaProgramma::imposta(dir.path());
@@ -177,7 +177,7 @@ int main(int argc, char **argv)
     int righeAnno = 0;
     const Misura anno = misura(volte, [&] { return riepilogo(archivio, righeAnno); });
 
-    std::printf("\n%-46s %10s %10s %8s\n", "measure (5 runs)", "min ms", "median ms", "lines");
+    std::printf("\n%-46s %10s %10s %8s\n", "measure (11 runs)", "min ms", "median ms", "lines");
     std::printf("%-46s %10.1f %10.1f %8s\n", "raw scan: read + memchr of the file", ms(grezza.minimo),
                 ms(grezza.mediano), "-");
     std::printf("%-46s %10.1f %10.1f %8d\n", "search list fill, no criteria (every line)", ms(tutte.minimo),

@@ -119,7 +119,7 @@ int main(int argc, char **argv)
     Applicazione::prepara(app);
     Messaggi::registra(true);
     const int quanti = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
-    const int volte = 5;
+    const int volte = 11; // a busy machine varies: the median of many
 
     QTemporaryDir dir;
     CartellaProgramma::imposta(dir.path());
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
     });
     const Misura conDieci = misura(volte, [&] { return ricerca(tutti, righeDieci); });
 
-    std::printf("\n%-44s %10s %10s %8s\n", "measure (5 runs)", "min ms", "median ms", "lines");
+    std::printf("\n%-44s %10s %10s %8s\n", "measure (11 runs)", "min ms", "median ms", "lines");
     std::printf("%-44s %10.1f %10.1f %8s\n", "raw scan: read + memchr of the file", ms(grezza.minimo),
                 ms(grezza.mediano), "-");
     std::printf("%-44s %10.1f %10.1f %8d\n", "search, no criteria (every patient)", ms(nessuno.minimo),

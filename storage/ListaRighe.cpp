@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 #include <cstdint>
 #include <cstring>
@@ -38,10 +39,10 @@ Raccolta::Chiave chiaveDi(const QString &riga, qsizetype da)
         std::memset(k + i, da + i < riga.size() ? 0xFF : 0, size_t(n - i));
     Raccolta::Chiave chiave;
     for (size_t w = 0; w < chiave.size(); ++w) {
-        std::uint64_t v = 0;
-        for (int b = 0; b < 8; ++b)
-            v = (v << 8) | k[w * 8 + size_t(b)];
-        chiave[w] = v;
+        std::uint64_t v;
+        std::memcpy(&v, k + w * 8, 8);
+        // The first character in the highest byte.
+        chiave[w] = std::endian::native == std::endian::little ? __builtin_bswap64(v) : v;
     }
     return chiave;
 }
@@ -109,10 +110,10 @@ void Raccolta::accorciaComune(qsizetype comune)
 }
 
 // Keys first; equal keys by the lines; equal lines by the order they came.
+// The first number of the keys decides most comparisons (inline, in
+// primaDi); the rest is looked up here.
 bool Raccolta::precede(const Posto &a, const Posto &b) const
 {
-    if (a.primo != b.primo)
-        return a.primo < b.primo;
     if (a.indice == b.indice)
         return false;
     const Chiave &x = m_chiavi[size_t(a.indice)], &y = m_chiavi[size_t(b.indice)];
@@ -128,7 +129,7 @@ void Raccolta::chiudiLotto()
 {
     if (m_lotto.empty())
         return;
-    std::sort(m_lotto.begin(), m_lotto.end(), [this](const Posto &a, const Posto &b) { return precede(a, b); });
+    std::sort(m_lotto.begin(), m_lotto.end(), [this](const Posto &a, const Posto &b) { return primaDi(a, b); });
     m_serie.push_back({std::exchange(m_lotto, {}), 0});
     m_lotto.reserve(Lotto);
     while (m_serie.size() >= 2 && m_serie[m_serie.size() - 2].livello == m_serie.back().livello)
@@ -141,7 +142,7 @@ void Raccolta::fondiUltime()
     const Serie &b = m_serie.back();
     m_appoggio.resize(a.posti.size() + b.posti.size());
     std::merge(a.posti.begin(), a.posti.end(), b.posti.begin(), b.posti.end(), m_appoggio.begin(),
-               [this](const Posto &x, const Posto &y) { return precede(x, y); });
+               [this](const Posto &x, const Posto &y) { return primaDi(x, y); });
     a.posti.swap(m_appoggio);
     a.livello = std::max(a.livello, b.livello) + 1;
     m_serie.pop_back();

@@ -49,6 +49,10 @@ private:
         std::vector<Posto> posti;
         int livello; // made of 2^livello batches
     };
+    bool primaDi(const Posto &a, const Posto &b) const
+    {
+        return a.primo != b.primo ? a.primo < b.primo : precede(a, b);
+    }
     bool precede(const Posto &a, const Posto &b) const;
     void accorciaComune(qsizetype comune);
     void chiudiLotto();

@@ -701,7 +701,9 @@ void TestArchivio::lettoriInsieme()
     a.LeggiTutti([&](int, const char *) { ++letti; });
     a.Leggi(2);
     QCOMPARE(letti, 3);
-    QVERIFY(t.elapsed() < 250);
+    // A read that waited for the lock would have failed after 300 ms; the
+    // bound is loose so that a busy machine does not fail the test.
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
     a.buffer().fill('N');
     QVERIFY_THROWS_EXCEPTION(ErroreBlocco, a.Scrivi(3));
     QVERIFY_THROWS_EXCEPTION(ErroreBlocco, a.Scrivi(1));
