@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
         const char *p = byte.constData(), *fine = p + byte.size();
         while ((p = static_cast<const char *>(std::memchr(p, '\n', size_t(fine - p)))))
             ++righe, ++p;
-        static volatile qsizetype visto;
+        [[maybe_unused]] static volatile qsizetype visto; // keeps the count from being optimised away
         visto = righe;
         return u.nsecsElapsed();
     });
