@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -283,9 +284,10 @@ QPixmap logoAccesso(QSize d)
     p.fillRect(pm.rect(), g);
     const int lato = std::min(d.width() - 20, d.height() / 2);
     lucchetto(p, QRectF((d.width() - lato) / 2.0, 12, lato, lato));
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(13);
-    p.setFont(f);
+    // The application's own font and size (10 points, 13 pixels on an
+    // ordinary screen): its glyphs are those the login's buttons need
+    // anyway, so the first paint renders them once.
+    p.setFont(QGuiApplication::font());
     p.setPen(QColor(0x22, 0x33, 0x44));
     p.drawText(QRect(12, lato + 24, d.width() - 24, d.height() - lato - 30), Qt::AlignHCenter | Qt::TextWordWrap,
                QStringLiteral("Proteggi l'accesso al programma con una password a tua scelta.\n\n"
