@@ -1,6 +1,7 @@
 #include "sicurezza/Inattivita.h"
 
 #include "sicurezza/Blocco.h"
+#include "sicurezza/CopiaGuidata.h"
 #include "sicurezza/Oscuramento.h"
 #include "shell/FinestraBase.h"
 #include "shell/Schermi.h"
@@ -136,6 +137,9 @@ private:
         connect(m_blocco, &TfrmBlocco::uscita, this, [this] {
             sblocca(false);
             chiudiSchermi();
+            // The same way out as the main menu's: the closing backup when
+            // the last one is more than a day old.
+            CopiaGuidata::allaChiusura(nullptr);
             Schermi::termina();
         });
         if (principale) {

@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private slots:
     void nessunTestoAgliStrumentiDiAccessibilita();
     void copertaAncheDalGestore();
     void esciChiudeLeSchermateComeSempre();
+    void esciFaLaCopiaDiChiusura();
     void maiDuranteUnaOperazioneLunga_data();
     void maiDuranteUnaOperazioneLunga();
 
@@ -506,6 +508,23 @@ void TestBlocco::esciChiudeLeSchermateComeSempre()
     QCOMPARE(Messaggi::registro().size(), 1); // the question only: nothing asked on the way out
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void TestBlocco::esciFaLaCopiaDiChiusura()
+{
+    // A program locked overnight and closed from the lock still takes the
+    // closing backup, as the main menu's way out does.
+    Supporto::scriviFile(m_cartella->file(QStringLiteral("Pazienti.pro")), QByteArray(4436, 'a'));
+    schedaIniziata();
+    const QString copie = ImpostazioniSicurezza::leggi().cartellaEffettiva();
+    QVERIFY(QDir(copie).entryList({QStringLiteral("*.zip")}).isEmpty());
+    attendi(61);
+    QTRY_VERIFY(Inattivita::bloccato());
+    Messaggi::prossimaRisposta(true);
+    QTest::mouseClick(Inattivita::schermata()->cmdEsci, Qt::LeftButton);
+    QVERIFY(Schermi::terminato());
+    QCOMPARE(QDir(copie).entryList({QStringLiteral("*.zip")}).size(), 1);
+    QCOMPARE(Messaggi::registro().size(), 1); // the question only
 }
 
 void TestBlocco::maiDuranteUnaOperazioneLunga_data()
