@@ -78,9 +78,10 @@ private:
     QDate m_inizio, m_fine;
 };
 
-// Appends to out the line of every record of the archive that passes the
-// test, in file order. Throws ErroreArchivio on failure, leaving the lines
-// added so far (the archive is created when missing).
+// Gathers into out, in file order (out sorts them as they come), the line
+// of every record of the archive that passes the test. Throws
+// ErroreArchivio on failure, leaving the lines gathered so far (the archive
+// is created when missing).
 void righe(const QString &archivio, const std::function<bool(const char *)> &scelto, ListaRighe::Raccolta &out);
 
 // Maps a chosen line back to its records: every record whose rebuilt line,
