@@ -423,7 +423,7 @@ struct TArchivio::LetturaAvanti::Stato {
     explicit Stato(TArchivio &a) : archivio(a) {}
 
     // Runs on the second thread: each block into the buffer the reader
-    // released two blocks ago.
+    // released four blocks ago.
     void leggi()
     {
         for (int k = 0; k < blocchi; ++k) {

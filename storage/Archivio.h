@@ -79,9 +79,9 @@ public:
 
     // Reads every record in file order in large blocks and calls
     // f(index, pointer to the record's bytes) for each. A large archive is
-    // read ahead on a second thread, one block ahead of f, so that reading
-    // the file and using the records overlap; f always runs on the caller's
-    // thread, in file order.
+    // read ahead on a second thread, up to four blocks ahead of f, so that
+    // reading the file and using the records overlap; f always runs on the
+    // caller's thread, in file order.
     template <typename F>
     void LeggiTutti(F &&f)
     {
@@ -123,9 +123,9 @@ private:
         QByteArray dati;
         int primo = 0, quanti = 0;
     };
-    // The blocks of the first n records, read one block ahead of the reader
-    // (on a second thread when there is more than one block). A failed read
-    // is thrown by prossimo at the block that failed.
+    // The blocks of the first n records, read up to four blocks ahead of the
+    // reader (on a second thread when there is more than one block). A
+    // failed read is thrown by prossimo at the block that failed.
     class LetturaAvanti
     {
     public:

@@ -225,9 +225,13 @@ void TestArchivio::letturaInterrotta()
     // the reader fails at the block that cannot be read, after every record
     // before it arrived whole and in order; a reader that gives up midway
     // stops the reading ahead, and the archive reads again afterwards.
+    // The cut (record n / 2) lies in the fifth block of 419 records: the
+    // reader holds at most four blocks ahead of the record in use, so no
+    // block is being read while the file is cut, and the block that spans
+    // the cut is read only after it.
     Supporto::CartellaProva c;
     const QString f = c.file(QStringLiteral("blocchi.asl"));
-    const int n = 2000;
+    const int n = 4000;
     QByteArray dati;
     for (int i = 0; i < n; ++i)
         dati += QByteArray::number(i).rightJustified(2498, '.');
